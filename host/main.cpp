@@ -1,0 +1,156 @@
+// dispatcher-host: plays the ERP host. Opens the database session, sets the session
+// company, writes the "*BDE*" parameter rows, loads the plug-in and calls its exports
+// in the order the host must: DBSync, Ex_F_VUzuzeRuv, LibExit; then unloads it.
+
+#include "HostOptions.h"
+
+#include "exportdispatcher.h"
+
+#include <libpq-fe.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <dlfcn.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+QTextStream out(stdout);
+QTextStream err(stderr);
+
+struct ConnCloser
+{
+    void operator()(PGconn *c) const { PQfinish(c); }
+};
+using Connection = std::unique_ptr<PGconn, ConnCloser>;
+
+struct ResultCloser
+{
+    void operator()(PGresult *r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultCloser>;
+
+Result exec(PGconn *c, const char *sql, const std::vector<QByteArray> &params = {})
+{
+    std::vector<const char *> values;
+    for (const QByteArray &p : params)
+        values.push_back(p.constData());
+    Result r(PQexecParams(c, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    const auto status = PQresultStatus(r.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error(std::string("database: ") + PQerrorMessage(c));
+    return r;
+}
+
+struct Library
+{
+    void *handle = nullptr;
+    DBSyncFn dbSync = nullptr;
+    Ex_F_VUzuzeRuvFn openReport = nullptr;
+    LibExitFn libExit = nullptr;
+
+    explicit Library(const QString &path)
+    {
+        handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            throw std::runtime_error(std::string("cannot load the plug-in: ") + dlerror());
+        dbSync = reinterpret_cast<DBSyncFn>(dlsym(handle, "DBSync"));
+        openReport = reinterpret_cast<Ex_F_VUzuzeRuvFn>(dlsym(handle, "Ex_F_VUzuzeRuv"));
+        libExit = reinterpret_cast<LibExitFn>(dlsym(handle, "LibExit"));
+        if (!dbSync || !openReport || !libExit) {
+            dlclose(handle);
+            throw std::runtime_error("the plug-in lacks one of DBSync, Ex_F_VUzuzeRuv, LibExit");
+        }
+    }
+    ~Library() { dlclose(handle); }
+    Library(const Library &) = delete;
+    Library &operator=(const Library &) = delete;
+};
+
+void check(const char *failure, const char *step)
+{
+    if (failure)
+        throw std::runtime_error(std::string(step) + " failed: " + failure);
+}
+
+QString defaultLibrary()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString &candidate : {dir + QStringLiteral("/../lib/libexportdispatcher.so"),
+                                     dir + QStringLiteral("/libexportdispatcher.so")})
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+    return QStringLiteral("libexportdispatcher.so");
+}
+
+void writeRows(PGconn *c, const HostOptions &o)
+{
+    int order = 0;
+    auto row = [&](const QString &name, const QString &value) {
+        exec(c, "insert into tarvo.tarvo_session (name, c_value, n_value) values ($1, $2, $3)",
+             {("*BDE*" + name).toUtf8(), value.toUtf8(), QByteArray::number(++order)});
+    };
+    if (o.language)
+        row(QStringLiteral("LANGUAGE"), *o.language);
+    for (const QString &p : o.params)
+        row(p.section(u'=', 0, 0), p.section(u'=', 1));
+}
+
+int run(const HostOptions &o)
+{
+    Connection conn(PQconnectdb(o.conninfo.toUtf8().constData()));
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        throw std::runtime_error(std::string("cannot connect: ") + PQerrorMessage(conn.get()));
+    if (o.company)
+        exec(conn.get(), "call pkg_tarvo.set_empresa($1)", {QByteArray::number(*o.company)});
+
+    const QString path = o.library.isEmpty() ? defaultLibrary() : o.library;
+    for (int cycle = 0; cycle < o.cycles; ++cycle) {
+        writeRows(conn.get(), o);
+        Library lib(path);
+        check(lib.dbSync(0, conn.get(), 0), "DBSync");
+        if (cycle == 0) {
+            const Result left = exec(conn.get(), "select count(*) from tarvo.tarvo_session where name like '*BDE*%'");
+            const Result company = exec(conn.get(), "select pkg_tarvo.get_empresa()");
+            out << "plug-in: " << path << "\n"
+                << "handed over: language=" << o.language.value_or(QStringLiteral("(none)"))
+                << " params=" << (o.params.isEmpty() ? QStringLiteral("(none)") : o.params.join(u','))
+                << "\n"
+                << "after DBSync: session company=" << PQgetvalue(company.get(), 0, 0)
+                << " parameter rows left=" << PQgetvalue(left.get(), 0, 0) << "\n";
+            out.flush();
+        }
+        if (o.openReport) {
+            check(lib.openReport(0, o.modal), "Ex_F_VUzuzeRuv");
+            if (!o.modal && QApplication::topLevelWidgets().size() > 0)
+                QApplication::exec();
+        }
+        check(lib.libExit(), "LibExit");
+    }
+    if (o.cycles > 1)
+        out << "cycles=" << o.cycles << "\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    try {
+        return run(HostOptions::parse(args));
+    } catch (const std::invalid_argument &e) {
+        err << "dispatcher-host: " << e.what() << "\n" << HostOptions::usage();
+        return 2;
+    } catch (const std::exception &e) {
+        err << "dispatcher-host: " << e.what() << "\n";
+        return 1;
+    }
+}

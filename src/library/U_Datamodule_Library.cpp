@@ -1,0 +1,114 @@
+#include "library/U_Datamodule_Library.h"
+
+#include "db/Query.h"
+#include "library/FormatSettings.h"
+#include "library/IniTranslator.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtDebug>
+
+TDataModule_Library *DataModule_Library = nullptr;
+
+namespace {
+
+// The driver parameters the host's session had in the original installation; DBSync
+// replaces them with the host's own.
+const QStringList kInitialParams = {
+    QStringLiteral("NET PROTOCOL=TNS"),        QStringLiteral("OPEN MODE=READ/WRITE"),
+    QStringLiteral("SCHEMA CACHE SIZE=8"),     QStringLiteral("LANGDRIVER=BLLT1PT0"),
+    QStringLiteral("SQLQRYMODE=SERVER"),       QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+    QStringLiteral("SCHEMA CACHE TIME=-1"),    QStringLiteral("MAX ROWS=-1"),
+    QStringLiteral("BATCH COUNT=200"),         QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
+    QStringLiteral("SCHEMA CACHE DIR="),       QStringLiteral("ENABLE BCD=FALSE"),
+    QStringLiteral("ENABLE INTEGERS=FALSE"),   QStringLiteral("LIST SYNONYMS=NONE"),
+    QStringLiteral("ROWSET SIZE=20"),          QStringLiteral("BLOBS TO CACHE=6144"),
+    QStringLiteral("BLOB SIZE=8192"),          QStringLiteral("DEFAULT COMPANY=1"),
+};
+
+QString executableDir()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+} // namespace
+
+TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("DataModule_Library"));
+    siLangDispatcher_Main.setParent(this);
+    Database1.setParams(kInitialParams);
+    Database1.setAfterConnect([this](db::Database &) { Database1AfterConnect(); });
+    DataModuleCreate();
+}
+
+TDataModule_Library::~TDataModule_Library()
+{
+    // Queries of the windows may still hold rows; they are closed with the database.
+    Database1.close();
+    siLangDispatcher_Main.setParent(nullptr);
+}
+
+void TDataModule_Library::DataModuleCreate()
+{
+    const QString path = executableDir() + QStringLiteral("/traducaodevexpress.ini");
+    if (!QFileInfo::exists(path))
+        return;
+    try {
+        auto *translator = new library::IniTranslator(path, 1, this);
+        if (QCoreApplication::instance())
+            QCoreApplication::installTranslator(translator);
+        m_localizerActive = true;
+    } catch (const std::exception &e) {
+        // The error window is not the handler yet at load: a plain message says it.
+        const QString text = QString::fromUtf8(e.what());
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && QCoreApplication::instance())
+            QMessageBox::critical(nullptr, QStringLiteral("Erro"), text);
+        else
+            qWarning().noquote() << text;
+    }
+}
+
+QString TDataModule_Library::rolePassword()
+{
+    const QByteArray fromEnvironment = qgetenv("EDP_ROLE_PASSWORD");
+    if (!fromEnvironment.isNull())
+        return QString::fromUtf8(fromEnvironment);
+    const QString file = qEnvironmentVariable(
+        "EDP_SETTINGS",
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/exportdispatcher/exportdispatcher.conf"));
+    QSettings settings(file, QSettings::IniFormat);
+    return settings.value(QStringLiteral("database/role_password")).toString();
+}
+
+void TDataModule_Library::Database1AfterConnect()
+{
+    db::Query q(Database1);
+    q.setSql(QStringLiteral("CALL tarvo.habilita_papel(:senha)"));
+    q.setParam(QStringLiteral("senha"), rolePassword());
+    q.execSql();
+
+    q.setSql(QStringLiteral("CALL tarvo.set_nls_parameters()"));
+    q.execSql();
+
+    double company = 1;
+    if (!library::parseNumber(Database1.paramValue(QStringLiteral("DEFAULT COMPANY")), &company))
+        company = 1;
+    q.setSql(QStringLiteral("CALL pkg_tarvo.set_empresa(:empresa)"));
+    q.setParam(QStringLiteral("empresa"), company, db::ParamType::Float);
+    q.execSql();
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa)
+{
+    db::Query q(Database1);
+    q.setSql(QStringLiteral("CALL pkg_tarvo.set_empresa(:empresa)"));
+    q.setParam(QStringLiteral("empresa"), codigo_empresa, db::ParamType::Float);
+    q.execSql();
+}

@@ -1,0 +1,85 @@
+#include "LibraryApplication.h"
+
+#include "library/U_Datamodule_Library.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace plugin {
+
+namespace {
+
+LibraryApplication *g_instance = nullptr;
+
+// QApplication keeps references to these for its whole life.
+int g_argc = 1;
+char g_arg0[] = "exportdispatcher";
+char *g_argv[] = {g_arg0, nullptr};
+
+template <typename T>
+void release(T *&reference)
+{
+    // The global reference is cleared before the object goes.
+    T *object = reference;
+    reference = nullptr;
+    delete object;
+}
+
+} // namespace
+
+LibraryApplication *LibraryApplication::instance() { return g_instance; }
+
+LibraryApplication::LibraryApplication()
+{
+    if (!QCoreApplication::instance()) {
+        // A host without Qt and without a display must not be aborted by the platform plug-in.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_ownApplication = std::make_unique<QApplication>(g_argc, g_argv);
+    }
+}
+
+LibraryApplication::~LibraryApplication()
+{
+    releaseProcessObjects();
+    delete m_mainWindow; // and the report windows it still owns
+    m_ownApplication.reset();
+}
+
+void LibraryApplication::load()
+{
+    if (g_instance)
+        return;
+    g_instance = new LibraryApplication;
+    g_instance->createProcessObjects();
+}
+
+void LibraryApplication::unload()
+{
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+QWidget *LibraryApplication::ensureMainWindow()
+{
+    if (!m_mainWindow) {
+        m_mainWindow = new QWidget;
+        m_mainWindow->setObjectName(QStringLiteral("Application"));
+        m_mainWindow->setWindowTitle(QStringLiteral("Relatório Despachante - Exportação"));
+    }
+    return m_mainWindow;
+}
+
+void LibraryApplication::createProcessObjects()
+{
+    DataModule_Library = new TDataModule_Library;
+}
+
+void LibraryApplication::releaseProcessObjects()
+{
+    release(DataModule_Library);
+}
+
+} // namespace plugin
