@@ -119,8 +119,9 @@ QString Database::connectionString() const
         const QString value = valueOf(line).trimmed();
         if (name == u"SERVER NAME") {
             // host[:port][/dbname], as an easy-connect string names a server.
+            // A leading "/" names a socket directory, never a database.
             QString server = value;
-            const qsizetype slash = server.indexOf(u'/');
+            const qsizetype slash = server.startsWith(u'/') ? -1 : server.indexOf(u'/');
             if (slash >= 0) {
                 add(QStringLiteral("dbname"), server.mid(slash + 1));
                 server.truncate(slash);

@@ -1,0 +1,21 @@
+#pragma once
+
+// GoogleTest printers for Qt values, so failures show text rather than bytes.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << '[' << l.join(QStringLiteral("\", \"")).prepend(u'"').append(u'"').toStdString() << ']';
+}
+inline void PrintTo(const QVariant &v, std::ostream *os)
+{
+    *os << "QVariant(" << v.typeName() << ", " << v.toString().toStdString() << ')';
+}
