@@ -7,7 +7,16 @@ namespace common {
 
 namespace {
 constexpr int kMaxScale = 30;
-}
+
+// QVariant's toString(), toDouble() and toLongLong() understand decimals.
+[[maybe_unused]] const bool kConvertersRegistered = [] {
+    QMetaType::registerConverter<Decimal, QString>(&Decimal::toString);
+    QMetaType::registerConverter<Decimal, double>(&Decimal::toDouble);
+    QMetaType::registerConverter<Decimal, qlonglong>(&Decimal::toLongLong);
+    QMetaType::registerConverter<Decimal, int>([](const Decimal &d) { return int(d.toLongLong()); });
+    return true;
+}();
+} // namespace
 
 Decimal::Decimal(long long value) : m_units(value), m_scale(0) {}
 

@@ -1,6 +1,7 @@
 #include "LibraryApplication.h"
 
 #include "library/U_Datamodule_Library.h"
+#include "mapping/UDeDadosParaJSON.h"
 
 #include <QApplication>
 
@@ -52,14 +53,19 @@ void LibraryApplication::load()
 {
     if (g_instance)
         return;
+    // The modules' own load steps come first, the library's main block after them.
+    mapping::load();
     g_instance = new LibraryApplication;
     g_instance->createProcessObjects();
 }
 
 void LibraryApplication::unload()
 {
+    if (!g_instance)
+        return;
     delete g_instance;
     g_instance = nullptr;
+    mapping::unload();
 }
 
 QWidget *LibraryApplication::ensureMainWindow()

@@ -1,4 +1,4 @@
-#include "exportdispatcher.h"
+#include "Entry.h"
 
 #include "LibraryApplication.h"
 
@@ -44,14 +44,11 @@ TDataModule_Library &dataModule()
     return *DataModule_Library;
 }
 
-// Version facts a user can read with strings(1).
-[[gnu::used]] const char kVersionInfo[] = "ExportDispatcher FileVersion=1.0.0.0 Patch=1";
-
 } // namespace
 
-extern "C" {
+namespace plugin {
 
-EDP_EXPORT const char *DBSync(int32_t, void *host_connection, int32_t)
+const char *dbSync(void *host_connection)
 {
     return boundary([&] {
         TDataModule_Library &module = dataModule();
@@ -72,7 +69,7 @@ EDP_EXPORT const char *DBSync(int32_t, void *host_connection, int32_t)
     });
 }
 
-EDP_EXPORT const char *Ex_F_VUzuzeRuv(int32_t, bool)
+const char *openReport(bool modal)
 {
     return boundary([] {
         dataModule();
@@ -80,7 +77,7 @@ EDP_EXPORT const char *Ex_F_VUzuzeRuv(int32_t, bool)
     });
 }
 
-EDP_EXPORT const char *LibExit(void)
+const char *libExit()
 {
     return boundary([] {
         if (auto *app = plugin::LibraryApplication::instance())
@@ -88,15 +85,5 @@ EDP_EXPORT const char *LibExit(void)
     });
 }
 
-} // extern "C"
+} // namespace plugin
 
-// The library's load and unload steps run when the host loads and unloads it.
-[[gnu::constructor]] static void edpLoad()
-{
-    plugin::LibraryApplication::load();
-}
-
-[[gnu::destructor]] static void edpUnload()
-{
-    plugin::LibraryApplication::unload();
-}

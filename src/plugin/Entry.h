@@ -1,0 +1,14 @@
+#pragma once
+
+// What the C entry points do; the shared object's exports only forward here, so tests
+// can drive the same code in-process.
+
+namespace plugin {
+
+// Each returns nullptr on success, otherwise the failure's message, valid until the
+// next call. Nothing throws.
+const char *dbSync(void *host_connection);
+const char *openReport(bool modal);
+const char *libExit();
+
+} // namespace plugin
