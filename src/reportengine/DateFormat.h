@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace reportengine {
+
+// A date and time pattern in the style of the library's settings: "dd/mm/yyyy",
+// "dd/mm/yyyy hh:nn". Tokens: d dd (day), m mm (month; minutes right after h or hh),
+// yy yyyy (year), h hh (hour), n nn (minutes), s ss (seconds); text in quotes and any
+// other character print as they are.
+class DateFormat
+{
+public:
+    explicit DateFormat(const QString &pattern) : m_pattern(pattern) {}
+
+    const QString &pattern() const { return m_pattern; }
+    QString format(const QDateTime &value) const;
+    QString format(const QDate &value) const { return format(QDateTime(value, QTime(0, 0))); }
+
+private:
+    QString m_pattern;
+};
+
+} // namespace reportengine

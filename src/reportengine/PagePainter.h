@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+
+#include <vector>
+
+class QPainter;
+
+namespace reportengine {
+
+class PageModel;
+
+// The one paint path of the page model: screen, printer and PDF all call paint(), so
+// they show the same thing. The page's paper (millimetres) is mapped linearly onto
+// `target` in the painter's coordinates; text is drawn with the fonts it was measured
+// with (TextMetrics::qfont). Keeps per-style fonts and pens; the model must outlive it.
+class PagePainter
+{
+public:
+    explicit PagePainter(const PageModel &model);
+
+    void paint(QPainter &painter, int page, const QRectF &target) const;
+
+private:
+    void refreshStyles() const;
+
+    const PageModel &m_model;
+    mutable std::vector<QFont> m_fonts;
+    mutable std::vector<double> m_ascents; // layout units
+    mutable std::vector<QColor> m_colors;
+};
+
+} // namespace reportengine
