@@ -74,7 +74,7 @@ begin
 end
 $$;
 
--- The library's statement (Part 2.5), one row with the column "mensagem"
+-- The library's statement, one row with the column "mensagem"
 do $$
 begin
   if (select count(*) from (select pkg_erro.mensagem_erro('x') mensagem) t) <> 1 then
@@ -115,14 +115,14 @@ begin
 end
 $$;
 
--- The error window's accounting branch (Part 2.5), rewritten as CALLs.
+-- The error window's accounting branch, rewritten as CALLs.
 call pkg_inconsistencia_contabil.grava_inconsistencia();
 
 do $$
 declare
   v_rows text;
 begin
-  -- The list query of the inconsistency window (Part 2.7)
+  -- The list query of the inconsistency window
   -- (rows of one date and kind come in no fixed order: compared sorted by description)
   select string_agg(concat_ws('|', codigo_empresa, to_char(data, 'DD/MM/YYYY'), chave, especie, documento,
                               descricao), E'\n' order by data, especie, descricao)
@@ -162,7 +162,7 @@ begin
 end
 $$;
 
--- The clearing block of Part 2.5
+-- The clearing block
 call pkg_inconsistencia_contabil.zera_inconsistencia(); delete from tarvo_fis.inconsistencia_contabilizacao;
 
 do $$

@@ -1,4 +1,4 @@
--- The report's statements (Part 4.1) and the global routines' (Part 1.3), rewritten for
+-- The report's statements and the global routines', rewritten for
 -- PostgreSQL, run on the demo invoices; then rows inserted naming only the columns the
 -- statements use are read back by them.
 
@@ -148,7 +148,7 @@ begin
 end
 $$;
 
--- The date update rule of Part 4.1 on the first container, then the containers again
+-- The date update rule on the first container, then the containers again
 do $$
 declare
   c record;

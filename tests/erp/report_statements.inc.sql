@@ -1,5 +1,5 @@
--- The report's statements (spec Part 4.1) and the global routines' (Part 1.3), rewritten
--- for PostgreSQL as DESIGN.md says, prepared under the names used by the tests.
+-- The report's statements and the global routines', rewritten
+-- for PostgreSQL, prepared under the names used by the tests.
 -- Oracle's || skips nulls: the postal blocks are built with concat().
 
 prepare q_empresa as
@@ -239,7 +239,7 @@ from (
 prepare q_busca_invoice(numeric) as
 SELECT /*RB# 365*/ i.numero_invoice "Número Invoice", i.Id_Ordem_Venda "Ordem de Venda", o.descricao "Contrato"  FROM tarvo_ven.invoice i,       tarvo_ven.ordem_venda o WHERE i.Id_Ordem_Venda = o.Id_Ordem_Venda  AND o.codigo_empresa = $1;
 
--- Global routines (Part 1.3)
+-- Global routines
 prepare r_nome_empresa(numeric) as select RAZAO_SOCIAL NOME from TARVO_FIS.EMPRESA WHERE Codigo_Empresa=$1;
 prepare r_logotipo as SELECT LOGOTIPO FROM TARVO_FIS.EMPRESA
  WHERE CODIGO_EMPRESA = PKG_TARVO.GET_EMPRESA();

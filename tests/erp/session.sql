@@ -41,7 +41,7 @@ begin
               where d.name = '*BDE*LANGUAGE' and d.c_value = '2' and d.pid <> pg_backend_pid()) then
     raise exception 'an insert through the view did not fill pid with the session''s';
   end if;
-  -- LeParametrosSessao's statement (Part 1.3)
+  -- LeParametrosSessao's statement
   for r in select * from tarvo.tarvo_session where name like '*BDE*%' order by n_value loop
     v_text := v_text || replace(r.name, '*BDE*', '') || '=' || coalesce(r.c_value, '') || E'\n';
   end loop;
