@@ -18,15 +18,49 @@ void Page::add(PrimitiveKind kind, float x, float y, float w, float h, int style
     m_primitives.push_back(p);
 }
 
+void Page::widen()
+{
+    m_wide = QString::fromLatin1(m_latin1);
+    m_latin1 = QByteArray();
+    m_isWide = true;
+}
+
 void Page::addText(const QRectF &box, int style, QStringView text)
 {
     if (text.isEmpty())
         return;
-    const auto length = std::min<qsizetype>(text.size(), 0xffff);
-    const auto offset = std::uint32_t(m_text.size());
-    m_text.append(text.left(length));
+    const QStringView part = text.left(std::min<qsizetype>(text.size(), 0xffff));
+    if (!m_isWide && std::any_of(part.begin(), part.end(), [](QChar c) { return c.unicode() > 0xff; }))
+        widen();
+    std::uint32_t offset;
+    if (m_isWide) {
+        offset = std::uint32_t(m_wide.size());
+        m_wide.append(part);
+    } else {
+        offset = std::uint32_t(m_latin1.size());
+        const qsizetype at = m_latin1.size();
+        m_latin1.resize(at + part.size());
+        char *out = m_latin1.data() + at;
+        for (QChar c : part)
+            *out++ = char(c.unicode());
+    }
     add(PrimitiveKind::Text, float(box.x()), float(box.y()), float(box.width()), float(box.height()), style, offset,
-        std::uint16_t(length));
+        std::uint16_t(part.size()));
+}
+
+QString Page::text(const Primitive &p) const
+{
+    if (m_isWide)
+        return m_wide.mid(p.ref, p.length);
+    return QString::fromLatin1(m_latin1.constData() + p.ref, p.length);
+}
+
+void Page::appendText(const Primitive &p, QString &out) const
+{
+    if (m_isWide)
+        out += QStringView(m_wide).mid(p.ref, p.length);
+    else
+        out += QLatin1StringView(m_latin1.constData() + p.ref, p.length);
 }
 
 void Page::addLine(const QPointF &from, const QPointF &to, int style)
@@ -48,14 +82,17 @@ void Page::addImage(const QRectF &box, int image)
 void Page::squeeze()
 {
     m_primitives.shrink_to_fit();
-    m_text.squeeze();
+    m_latin1.squeeze();
+    m_wide.squeeze();
 }
 
 std::size_t Page::memoryUsage() const
 {
     std::size_t bytes = sizeof(Page) + m_primitives.capacity() * sizeof(Primitive);
-    if (m_text.capacity() > 0)
-        bytes += std::size_t(m_text.capacity()) * sizeof(QChar) + 2 * sizeof(void *); // shared header
+    if (m_latin1.capacity() > 0)
+        bytes += std::size_t(m_latin1.capacity()) + 2 * sizeof(void *); // shared header
+    if (m_wide.capacity() > 0)
+        bytes += std::size_t(m_wide.capacity()) * sizeof(QChar) + 2 * sizeof(void *);
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -42,9 +43,9 @@ public:
     static constexpr int kMaxStyles = 1 << 13;
 
     const std::vector<Primitive> &primitives() const { return m_primitives; }
-    QStringView text(const Primitive &p) const { return QStringView(m_text).mid(p.ref, p.length); }
-    // Every text run's characters, in display-list order.
-    const QString &textStore() const { return m_text; }
+    QString text(const Primitive &p) const;
+    // Appends a run's characters to `out` without building a string of its own.
+    void appendText(const Primitive &p, QString &out) const;
 
     void addText(const QRectF &box, int style, QStringView text);
     void addLine(const QPointF &from, const QPointF &to, int style);
@@ -58,8 +59,14 @@ public:
 private:
     void add(PrimitiveKind kind, float x, float y, float w, float h, int style, std::uint32_t ref, std::uint16_t length);
 
+    void widen();
+
     std::vector<Primitive> m_primitives;
-    QString m_text;
+    // Characters of the text runs: one byte each while every one is Latin-1 (most
+    // reports), two from the first that is not.
+    QByteArray m_latin1;
+    QString m_wide;
+    bool m_isWide = false;
 };
 
 } // namespace reportengine

@@ -49,7 +49,7 @@ std::vector<PageModel::TextRun> PageModel::textRuns(int pageIndex) const
     const Page &p = page(pageIndex);
     for (const Primitive &prim : p.primitives())
         if (prim.kind() == PrimitiveKind::Text)
-            runs.push_back({p.text(prim).toString(), prim.rect(), prim.style});
+            runs.push_back({p.text(prim), prim.rect(), prim.style});
     return runs;
 }
 
@@ -59,7 +59,7 @@ QString PageModel::pageText(int pageIndex) const
     const Page &p = page(pageIndex);
     for (const Primitive &prim : p.primitives())
         if (prim.kind() == PrimitiveKind::Text) {
-            text += p.text(prim);
+            p.appendText(prim, text);
             text += QLatin1Char('\n');
         }
     return text;
@@ -68,7 +68,7 @@ QString PageModel::pageText(int pageIndex) const
 QRectF PageModel::matchRect(int pageIndex, int primitive, int start, int length) const
 {
     const Primitive &prim = page(pageIndex).primitives().at(std::size_t(primitive));
-    const QStringView text = page(pageIndex).text(prim);
+    const QString text = page(pageIndex).text(prim);
     if (!m_metrics)
         m_metrics = std::make_unique<TextMetrics>();
     const int font = m_metrics->add(m_textStyles.at(prim.style));
@@ -100,7 +100,7 @@ std::optional<PageModel::Match> PageModel::findNext(const QString &needle, const
         for (int i = primIndex; i >= 0 && i < count; i += forward ? 1 : -1) {
             const Primitive &prim = prims[std::size_t(i)];
             if (prim.kind() == PrimitiveKind::Text) {
-                const QStringView text = p.text(prim);
+                const QString text = p.text(prim);
                 qsizetype at = -1;
                 if (forward) {
                     const qsizetype begin = (from && i == from->primitive && pageIndex == from->page) ? charIndex + 1 : 0;

@@ -41,7 +41,6 @@ void PagePainter::paint(QPainter &painter, int pageIndex, const QRectF &target) 
 
     int font = -1;
     int shape = -1;
-    const QString &store = page.textStore();
     for (const Primitive &p : page.primitives()) {
         switch (p.kind()) {
         case PrimitiveKind::Text: {
@@ -51,8 +50,7 @@ void PagePainter::paint(QPainter &painter, int pageIndex, const QRectF &target) 
                 painter.setPen(m_colors[font]);
                 shape = -1;
             }
-            const QString text = QString::fromRawData(store.constData() + p.ref, p.length);
-            painter.drawText(QPointF(p.x * K, p.y * K + m_ascents[font]), text);
+            painter.drawText(QPointF(p.x * K, p.y * K + m_ascents[font]), page.text(p));
             break;
         }
         case PrimitiveKind::Line:

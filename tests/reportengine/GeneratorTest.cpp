@@ -139,6 +139,17 @@ TEST(Generator, GeneratesPageByPageSoAPreviewCanShowTheFirstWhileTheRestFollow)
     EXPECT_EQ(generator.run()->pageCount(), 19);
 }
 
+TEST(Generator, PagesKeepTextOfAnyScriptAfterLatinText)
+{
+    Report r = plainReport();
+    r.body.title = Band(20);
+    r.body.title << label(QStringLiteral("Relação Inconsistências"), {0, 0, 80, 4})
+                 << label(QStringLiteral("Σ € 10 — 合計"), {0, 5, 80, 4}) << label(QStringLiteral("Ação"), {0, 10, 80, 4});
+    const auto model = generate(r);
+    EXPECT_EQ(texts(*model, 0), (QStringList{"Relação Inconsistências", "Σ € 10 — 合計", "Ação"}));
+    EXPECT_EQ(model->pageText(0), QStringLiteral("Relação Inconsistências\nΣ € 10 — 合計\nAção\n"));
+}
+
 TEST(Generator, LayoutFaultsAreReportedByName)
 {
     CountingSource rows(1);
