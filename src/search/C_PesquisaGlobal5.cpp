@@ -48,7 +48,7 @@ constexpr Placement kSearchPanelControls[] = {
     {"RadioMaiuscula", 435, 4, 104, 17}, {"RadioMinuscula", 435, 20, 104, 17}, {"RadioIdentico", 435, 36, 104, 17},
 };
 
-struct ButtonSpec
+struct ButtonDef
 {
     const char *name;
     const char *caption;
@@ -56,20 +56,20 @@ struct ButtonSpec
     bool enabled;
 };
 
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonDef kButtons[] = {
     {"B_OK", "&OK", "", true},
     {"B_Cancela", "&Cancela", "", true},
     {"B_Localiza", "&Localizar", "Localiza um registro", false},
 };
 
-struct RadioSpec
+struct RadioDef
 {
     const char *name;
     const char *caption;
     bool checked;
 };
 
-constexpr RadioSpec kRadios[] = {
+constexpr RadioDef kRadios[] = {
     {"RadioMaiuscula", "&Maiúsculas", true},
     {"RadioMinuscula", "Mi&núsculas", false},
     {"RadioIdentico", "&Idêntico", false},
@@ -77,7 +77,7 @@ constexpr RadioSpec kRadios[] = {
 
 using Handler = void (TF_PesquisaGlobal5::*)();
 
-struct MenuItemSpec
+struct MenuItemDef
 {
     const char *name;
     const char *caption; // "-" for a separator
@@ -85,14 +85,14 @@ struct MenuItemSpec
     Handler handler;
 };
 
-const MenuItemSpec kPopupMenu1[] = {
+const MenuItemDef kPopupMenu1[] = {
     {"Pesquisar1", "&Localizar", Qt::Key_F3, &TF_PesquisaGlobal5::Pesquisar1Click},
     {"N1", "-", Qt::Key_unknown, nullptr},
     {"OK1", "OK", Qt::Key_Return, &TF_PesquisaGlobal5::OK1Click},
     {"Cancela1", "Cancela", Qt::Key_Escape, &TF_PesquisaGlobal5::Cancela1Click},
 };
 
-const MenuItemSpec kPopupMenu2[] = {
+const MenuItemDef kPopupMenu2[] = {
     {"Localizar1", "Localizar", Qt::Key_Return, &TF_PesquisaGlobal5::Localizar1Click},
 };
 
@@ -128,11 +128,11 @@ void place(QWidget *container, const Placement (&table)[N])
 }
 
 template <size_t N>
-QMenu *buildMenu(TF_PesquisaGlobal5 *form, const char *name, const MenuItemSpec (&items)[N])
+QMenu *buildMenu(TF_PesquisaGlobal5 *form, const char *name, const MenuItemDef (&items)[N])
 {
     auto *menu = new QMenu(form);
     menu->setObjectName(QString::fromLatin1(name));
-    for (const MenuItemSpec &item : items) {
+    for (const MenuItemDef &item : items) {
         if (item.handler == nullptr) {
             menu->addSeparator()->setObjectName(QString::fromLatin1(item.name));
             continue;
@@ -213,10 +213,10 @@ void TF_PesquisaGlobal5::buildLayout()
 
     QFont captionFont = formFont;
     captionFont.setBold(true);
-    for (const ButtonSpec &spec : kButtons) {
-        auto *button = make<QToolButton>(toolBar, spec.name);
-        button->setText(QString::fromUtf8(spec.caption));
-        button->setToolTip(QString::fromUtf8(spec.hint));
+    for (const ButtonDef &def : kButtons) {
+        auto *button = make<QToolButton>(toolBar, def.name);
+        button->setText(QString::fromUtf8(def.caption));
+        button->setToolTip(QString::fromUtf8(def.hint));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -224,7 +224,7 @@ void TF_PesquisaGlobal5::buildLayout()
         QPalette pal = button->palette();
         pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
         button->setPalette(pal);
-        button->setEnabled(spec.enabled);
+        button->setEnabled(def.enabled);
     }
     auto *divider = make<QFrame>(toolBar, "ToolButton2");
     divider->setFrameShape(QFrame::NoFrame);
@@ -247,11 +247,11 @@ void TF_PesquisaGlobal5::buildLayout()
     QFont radioFont(QStringLiteral("Tahoma"));
     radioFont.setPixelSize(9);
     radioFont.setBold(true);
-    for (const RadioSpec &spec : kRadios) {
-        auto *radio = make<QRadioButton>(Panel1, spec.name);
-        radio->setText(QString::fromUtf8(spec.caption));
+    for (const RadioDef &def : kRadios) {
+        auto *radio = make<QRadioButton>(Panel1, def.name);
+        radio->setText(QString::fromUtf8(def.caption));
         radio->setFont(radioFont);
-        radio->setChecked(spec.checked);
+        radio->setChecked(def.checked);
     }
     RadioMaiuscula = Panel1->findChild<QRadioButton *>(QStringLiteral("RadioMaiuscula"));
     RadioMinuscula = Panel1->findChild<QRadioButton *>(QStringLiteral("RadioMinuscula"));
