@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Entry.h"
+#include "LibraryApplication.h"
+#include "framework/U_Erro.h"
+#include "library/ExceptionRouting.h"
+#include "library/U_Datamodule_Library.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace fwtest {
+
+// Acts on the next modal window to open, from inside its modal loop; the action must
+// close it. ran() tells whether one opened.
+class ModalWatcher
+{
+public:
+    explicit ModalWatcher(std::function<void(QWidget *)> action) : m_action(std::move(action))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            m_timer.stop();
+            ++m_count;
+            m_action(modal);
+        });
+        m_timer.start();
+    }
+
+    bool ran() const { return m_count > 0; }
+    // Watches for one more window.
+    void rearm(std::function<void(QWidget *)> action)
+    {
+        m_action = std::move(action);
+        m_timer.start();
+    }
+
+private:
+    std::function<void(QWidget *)> m_action;
+    QTimer m_timer;
+    int m_count = 0;
+};
+
+// The plug-in loaded in-process on a host connection of the test's own, synchronised,
+// with the error window as the application's exception handler.
+class FrameworkFixture : public ::testing::Test
+{
+protected:
+    static QString conninfo()
+    {
+        static const QString info = testsupport::freshDatabase(QStringLiteral("framework_tests"));
+        return info;
+    }
+
+    void SetUp() override
+    {
+        host = std::make_unique<testsupport::Connection>(conninfo());
+        host->exec(QStringLiteral("delete from tarvo.tarvo_session"));
+        plugin::LibraryApplication::load();
+        ASSERT_NE(DataModule_Library, nullptr);
+        const char *failure = plugin::dbSync(host->get());
+        ASSERT_EQ(failure, nullptr) << failure;
+        if (!F_Erro) { // until the plug-in makes its own
+            F_Erro = new TF_Erro;
+            m_ownErro = true;
+        }
+        library::setExceptionHandler(&TF_Erro::TranslateException);
+    }
+
+    void TearDown() override
+    {
+        if (m_ownErro) {
+            delete F_Erro;
+            F_Erro = nullptr;
+        }
+        plugin::libExit();
+        plugin::LibraryApplication::unload();
+        library::setExceptionHandler({});
+        host.reset();
+    }
+
+    void setLanguage(int language) { DataModule_Library->siLangDispatcher_Main.setActiveLanguage(language); }
+
+    std::unique_ptr<testsupport::Connection> host;
+
+private:
+    bool m_ownErro = false;
+};
+
+} // namespace fwtest
