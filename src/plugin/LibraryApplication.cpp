@@ -1,6 +1,7 @@
 #include "LibraryApplication.h"
 
 #include "library/U_Datamodule_Library.h"
+#include "search/C_PesquisaGlobal5.h"
 #include "mapping/UDeDadosParaJSON.h"
 
 #include <QApplication>
@@ -80,11 +81,13 @@ QWidget *LibraryApplication::ensureMainWindow()
 
 void LibraryApplication::createProcessObjects()
 {
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
     DataModule_Library = new TDataModule_Library;
 }
 
 void LibraryApplication::releaseProcessObjects()
 {
+    release(F_PesquisaGlobal5);
     release(DataModule_Library);
 }
 
