@@ -139,7 +139,14 @@ void Writer::text(const QString &s)
         if (control || surrogate || c == 0xFFFE || c == 0xFFFF)
             fail(QStringLiteral("the text holds U+%1, which XML cannot carry").arg(int(c), 4, 16, QLatin1Char('0')));
     }
-    m_w.writeCharacters(s);
+    // A carriage return written as such would come back as a line feed.
+    qsizetype from = 0;
+    for (qsizetype cr = s.indexOf(QLatin1Char('\r')); cr >= 0; cr = s.indexOf(QLatin1Char('\r'), from)) {
+        m_w.writeCharacters(s.mid(from, cr - from));
+        m_w.writeEntityReference(QStringLiteral("#13"));
+        from = cr + 1;
+    }
+    m_w.writeCharacters(s.mid(from));
 }
 
 void Writer::openEnvelope()

@@ -4,7 +4,46 @@
 #include "soap/Error.h"
 #include "soap/RemotableObject.h"
 
+#include <QXmlStreamReader>
+
 namespace soap {
+
+namespace {
+
+// The information of an XML text: elements and attributes by namespace and local name,
+// and text; prefixes and where namespaces are declared do not count.
+QStringList infoset(const QString &text)
+{
+    QStringList out;
+    QXmlStreamReader r(text);
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            out << QStringLiteral("<{%1}%2").arg(r.namespaceUri().toString(), r.name().toString());
+            QStringList attrs;
+            for (const QXmlStreamAttribute &a : r.attributes())
+                attrs << QStringLiteral("{%1}%2=%3").arg(a.namespaceUri().toString(), a.name().toString(), a.value().toString());
+            attrs.sort();
+            out << attrs;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            out << QStringLiteral(">");
+            break;
+        case QXmlStreamReader::Characters:
+            if (!r.isWhitespace())
+                out << r.text().toString();
+            break;
+        default:
+            break;
+        }
+    }
+    if (r.hasError())
+        out << QStringLiteral("!") + text;
+    return out;
+}
+
+} // namespace
 
 Value::Value() noexcept = default;
 Value::Value(qint32 v) : m_v(v) {}
@@ -145,6 +184,7 @@ bool operator==(const Value &a, const Value &b)
     case Value::Kind::Any:
         return a.toAny() == b.toAny();
     case Value::Kind::Xml:
+        return a.toString() == b.toString() || infoset(a.toString()) == infoset(b.toString());
     case Value::Kind::Enum:
         return a.toString() == b.toString();
     default:
