@@ -177,9 +177,8 @@ struct Generator::Impl
     double y = 0;              // flow cursor on the current page
     bool bodyPrinted = false;  // something of the body is on the current page
     bool measuring = false;
-    double bandStart = 0;      // where the last band's static part went
-    int bandStartPage = 0;
     int outlineLevel = 0;
+    std::vector<std::size_t> pendingOutline; // entries waiting for the next band's place
     std::vector<RunState *> runs;
     QDate printDate;
     std::vector<float> widths; // scratch
@@ -829,8 +828,7 @@ struct Generator::Impl
             h = layoutMembers(bp.root, -1); // page numbers, and the reprinted headers used the scratch
         }
         emitMembers(bp.root, -1, x0, y, band.grows ? std::numeric_limits<double>::max() : y + h);
-        bandStart = y;
-        bandStartPage = pageIndex;
+        bandPlaced(y);
         y += h;
         if (h > 0)
             bodyPrinted = true;
@@ -850,10 +848,8 @@ struct Generator::Impl
             rootPos = {pageIndex, y};
             layoutMembers(cp, root);
         }
-        if (bandLevel && root < 0) {
-            bandStart = rootPos.y;
-            bandStartPage = pageIndex;
-        }
+        if (bandLevel && root < 0)
+            bandPlaced(rootPos.y);
         if (anyStatic) {
             emitMembers(cp, root, x0, rootPos.y, std::numeric_limits<double>::max());
             if (extent > 0)
@@ -947,11 +943,22 @@ struct Generator::Impl
         return detail::SuspendChain{&resumePoint};
     }
 
+    // An entry points at the next band that prints, wherever that lands.
     void addOutline(const QString &title, int level)
     {
         if (measuring || title.isEmpty())
             return;
+        pendingOutline.push_back(model->outline().size());
         model->addOutline({title, level, pageIndex, y});
+    }
+
+    void bandPlaced(double top)
+    {
+        if (measuring)
+            return;
+        for (std::size_t entry : pendingOutline)
+            model->moveOutline(entry, pageIndex, top);
+        pendingOutline.clear();
     }
 
     Task openGroup(RunState &run, int index, double x0)
@@ -964,15 +971,12 @@ struct Generator::Impl
         QString title = g.group->outlineTitle.isEmpty() ? g.group->name : g.group->outlineTitle;
         if (!title.isEmpty() && !g.group->field.isEmpty())
             title += QStringLiteral(": ") + formatter->format(g.key);
-        const std::size_t entry = model->outline().size();
         addOutline(title, run.outlineBase + index);
         outlineLevel = run.outlineBase + index + 1;
         if (g.header.root.flows)
             co_await printFlowingBand(g.header, x0);
         else
             printStaticBand(g.header, x0);
-        if (!measuring && entry < model->outline().size())
-            model->moveOutline(entry, bandStartPage, bandStart); // the header may have moved on
         g.open = true;
     }
 
@@ -1157,6 +1161,7 @@ struct Generator::Impl
         pageIndex = -1;
         measuring = false;
         outlineLevel = 0;
+        pendingOutline.clear();
         runs.clear();
         runXs.clear();
         sources.clear();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+// The preview window's button glyphs, drawn in code (no resource files).
+namespace preview {
+
+enum class PreviewGlyph { Exit, Print, First, Prior, Next, Last, FindPrior, FindNext };
+
+QIcon previewIcon(PreviewGlyph glyph, int size);
+
+} // namespace preview
