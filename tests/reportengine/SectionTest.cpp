@@ -257,4 +257,60 @@ TEST(Sections, ItemsBelowASectionFollowItAcrossPagesAndItsSourceRestartsEachTime
     EXPECT_LT(only(*m, "master 2").rect.top(), find(*m, "line 1")[1].rect.top());
 }
 
+TEST(Sections, ABlockHoldingASectionFollowsItAndHidingTheBlockTakesItsSpaceAway)
+{
+    for (const bool shown : {true, false}) {
+        MemoryDataSource detail;
+        rowsOf(detail, QStringLiteral("M"), 3, QStringLiteral("m"));
+        auto sec = std::make_shared<Section>();
+        sec->source = &detail;
+        sec->newPage = true;
+        sec->title = Band(8.731);
+        sec->detail = Band(5);
+        sec->detail << field(QStringLiteral("M"), {0, 0, 30, 4}).font(kFont);
+        Report r = plainReport();
+        r.body.title = Band(20, true);
+        r.body.title << block({0, 0, 190, 8}, {text(QStringLiteral("REMARKS"), 0, 1)}).named(QStringLiteral("remarks"))
+                     << block({0, 8, 190, 12}, {section(sec, {0, 9, 190, 5})})
+                            .named(QStringLiteral("details"))
+                            .below(QStringLiteral("remarks"))
+                            .hidden();
+        r.item(QStringLiteral("details")).setVisible(shown);
+        r.body.summary = Band(5);
+        r.body.summary << text(QStringLiteral("END"), 0);
+        const auto model = generate(r);
+        if (shown) {
+            // The section starts a page of its own; what follows the band comes after it.
+            EXPECT_EQ(only(*model, "m1").page, 1);
+            EXPECT_NEAR(only(*model, "m1").rect.top(), 10 + 8.731, 1e-3);
+            EXPECT_EQ(only(*model, "END").page, 1);
+            EXPECT_NEAR(only(*model, "END").rect.top(), only(*model, "m3").rect.top() + 5 + (20 - 14), 1e-3);
+        } else {
+            EXPECT_EQ(model->pageCount(), 1);
+            EXPECT_TRUE(find(*model, "m1").empty());
+            EXPECT_NEAR(only(*model, "END").rect.top(), 10 + 8, 1e-3);
+        }
+    }
+}
+
+TEST(Sections, AGrowingPageHeaderPushesTheBodyDownOnEveryPage)
+{
+    MemoryDataSource filler;
+    rowsOf(filler, QStringLiteral("N"), 80, QStringLiteral("n"));
+    MemoryDataSource invoice({QStringLiteral("PORT")}, {{QStringLiteral("a\nb\nc")}});
+    Report r = plainReport();
+    r.pageHeader = Band(6, true);
+    r.pageHeader << memo(QStringLiteral("PORT"), {0, 0, 100, 3.44}).font(kFont).wrapByChar().from(&invoice);
+    r.body.source = &filler;
+    r.body.detail = Band(5);
+    r.body.detail << field(QStringLiteral("N"), {0, 0, 30, 4}).font(kFont);
+    const auto model = generate(r);
+    const double header = 6 + 3 * lineHeight(kFont) - 3.44;
+    ASSERT_GE(model->pageCount(), 2);
+    EXPECT_NEAR(only(*model, "n1").rect.top(), 10 + header, 1e-3);
+    const int perPage = int((277 - header) / 5);
+    EXPECT_EQ(only(*model, QStringLiteral("n%1").arg(perPage + 1)).page, 1);
+    EXPECT_NEAR(only(*model, QStringLiteral("n%1").arg(perPage + 1)).rect.top(), 10 + header, 1e-3);
+}
+
 } // namespace
