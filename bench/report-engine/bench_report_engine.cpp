@@ -3,6 +3,9 @@
 
 #include "ListReport.h"
 
+#include "framework/PreviewViewer.h"
+#include "framework/U_Preview.h"
+
 #include "reportengine/Generator.h"
 #include "reportengine/PageModel.h"
 #include "reportengine/PdfDevice.h"
@@ -10,7 +13,7 @@
 #include "reportengine/TextMetrics.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -163,13 +166,41 @@ Figures measure(int rowCount, const QTemporaryDir &dir, bool withPrinter)
     return f;
 }
 
+// From asking the preview to open until its first page has been painted.
+struct PreviewFigures
+{
+    double firstPage = 0;
+    int pagesAtFirstPaint = 0;
+};
+
+PreviewFigures previewFirstPage(int rowCount)
+{
+    MemoryDataSource rows;
+    bench::fillRows(rows, rowCount);
+    Report report = bench::listReport(rows);
+    PreviewFigures f;
+    TF_Preview preview;
+    preview.resize(1280, 900);
+    preview.attach(report);
+    QElapsedTimer t;
+    t.start();
+    preview.show();
+    while (preview.ppViewer1->pageCount() == 0 && t.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    preview.ppViewer1->viewport()->repaint();
+    f.firstPage = seconds(t);
+    f.pagesAtFirstPaint = preview.ppViewer1->pageCount();
+    preview.close();
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     measure(500, dir, false); // warm the font caches
 
@@ -204,6 +235,9 @@ int main(int argc, char **argv)
     out("bytes_per_page", double(large.modelBytes) / large.pages);
     out("malloc_bytes_per_page", double(large.mallocBytes) / large.pages);
     out("first_page_seconds_small", small.firstPage);
-    out("first_page_seconds", large.firstPage);
+    out("generator_first_page_seconds", large.firstPage);
+    const PreviewFigures preview = previewFirstPage(100000);
+    out("first_page_seconds", preview.firstPage);
+    out("preview_pages_at_first_paint", preview.pagesAtFirstPaint);
     return 0;
 }
