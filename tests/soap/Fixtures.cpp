@@ -94,19 +94,20 @@ soap::Value scalar(soap::ScalarKind kind, int salt)
 
 soap::Value sample(const soap::DataType &type, int depth)
 {
-    const soap::TypeRegistry &types = *type.registry();
+    // Builtin scalars belong to no registry; every other type does.
+    const soap::TypeRegistry *types = type.registry();
     switch (type.kind()) {
     case soap::TypeKind::Scalar:
         return scalar(static_cast<const soap::ScalarType &>(type).scalarKind(), depth);
     case soap::TypeKind::Alias:
-        return sample(*types.find(static_cast<const soap::AliasType &>(type).baseType()), depth);
+        return sample(*types->find(static_cast<const soap::AliasType &>(type).baseType()), depth);
     case soap::TypeKind::Enumeration: {
         const QStringList &values = static_cast<const soap::EnumType &>(type).values();
         return soap::Value::enumeration(values.value(1, values.first()));
     }
     case soap::TypeKind::Array: {
         const auto &at = static_cast<const soap::ArrayType &>(type);
-        const soap::DataType &element = *types.find(at.elementType());
+        const soap::DataType &element = *types->find(at.elementType());
         if (element.kind() == soap::TypeKind::Scalar &&
             static_cast<const soap::ScalarType &>(element).scalarKind() == soap::ScalarKind::UnsignedByte)
             return soap::Value(QByteArray("\x00\x01\xfe\xff", 4));
@@ -128,7 +129,7 @@ soap::Value sample(const soap::DataType &type, int depth)
                 obj->set(i, soap::Value());
                 continue;
             }
-            const soap::DataType &mt = *types.find(m.type);
+            const soap::DataType &mt = *types->find(m.type);
             if (mt.kind() == soap::TypeKind::Class && depth <= 0)
                 continue;
             obj->set(i, sample(mt, mt.kind() == soap::TypeKind::Class ? depth - 1 : depth));
