@@ -7,12 +7,15 @@
 #include "framework/ToolbarFrame.h"
 #include "framework/Translator.h"
 #include "framework/TranslatorDialogs.h"
+#include "framework/U_Preview.h"
 #include "library/SilentAbort.h"
 #include "library/U_Datamodule_Library.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <stdexcept>
 
 namespace {
 
@@ -158,6 +161,15 @@ void TF_Print_Form5::Executa(const framework::Handler &handler, QObject *Sender)
     } running(BotaoClicado);
     if (handler)
         handler(Sender);
+}
+
+void TF_Print_Form5::Preview(QObject *, reportengine::Report *report)
+{
+    if (!report)
+        throw std::invalid_argument("no report to preview");
+    // The preview belongs to its report window and goes when it closes, also on failure.
+    std::unique_ptr<TF_Preview> window(new TF_Preview(this));
+    window->Execute(*report);
 }
 
 QMessageBox::StandardButton TF_Print_Form5::showMessage(QMessageBox::Icon icon, const QString &text,
