@@ -2,6 +2,7 @@
 
 #include "library/U_Datamodule_Library.h"
 #include "search/C_PesquisaGlobal5.h"
+#include "services/Services.h"
 #include "mapping/UDeDadosParaJSON.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ void LibraryApplication::load()
     if (g_instance)
         return;
     // The modules' own load steps come first, the library's main block after them.
+    // Service contracts stay registered until the process ends.
+    services::registerAtLoad();
     mapping::load();
     g_instance = new LibraryApplication;
     g_instance->createProcessObjects();

@@ -4,6 +4,8 @@
 #include "soap/ScalarType.h"
 #include "soap/XmlNames_p.h"
 
+#include <memory>
+
 
 namespace soap {
 
@@ -66,9 +68,15 @@ const ScalarType *ScalarType::byXmlName(QStringView xsdName)
 
 const std::array<const ScalarType *, 11> &ScalarType::all()
 {
-    // Never destroyed: data objects may be released after static destruction begins.
-    static const auto *types = [] {
-        auto *a = new std::array<const ScalarType *, 11>{};
+    // Owned by static storage so that unloading the plug-in releases them; data objects
+    // of the process are gone by then.
+    struct Scalars
+    {
+        std::array<std::unique_ptr<const ScalarType>, 11> owned;
+        std::array<const ScalarType *, 11> view{};
+    };
+    static const Scalars types = [] {
+        Scalars s;
         const std::pair<ScalarKind, const char *> names[] = {
             {ScalarKind::Int, "int"},           {ScalarKind::Long, "long"},
             {ScalarKind::Short, "short"},       {ScalarKind::UnsignedByte, "unsignedByte"},
@@ -77,11 +85,13 @@ const std::array<const ScalarType *, 11> &ScalarType::all()
             {ScalarKind::DateTime, "dateTime"}, {ScalarKind::AnyType, "anyType"},
             {ScalarKind::XmlDocument, "xml"},
         };
-        for (const auto &[kind, name] : names)
-            (*a)[size_t(kind)] = new ScalarType(kind, name);
-        return a;
+        for (const auto &[kind, name] : names) {
+            s.owned[size_t(kind)].reset(new ScalarType(kind, name));
+            s.view[size_t(kind)] = s.owned[size_t(kind)].get();
+        }
+        return s;
     }();
-    return *types;
+    return types.view;
 }
 
 // ---- classes
