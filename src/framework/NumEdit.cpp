@@ -71,7 +71,9 @@ common::Decimal TNumEdit::decimalValue() const
     return v;
 }
 
-double TNumEdit::Value() const { return decimalValue().toDouble(); }
+// Read through QString: the C library's conversions follow the process locale, which
+// the application sets from the environment (a Brazilian one reads "1.5" as 1).
+double TNumEdit::Value() const { return decimalValue().toString().toDouble(); }
 
 QString TNumEdit::fixedText(const common::Decimal &value) const
 {
