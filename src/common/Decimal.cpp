@@ -1,6 +1,7 @@
 #include "common/Decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 namespace common {
@@ -96,7 +97,14 @@ Decimal Decimal::rounded(int places) const
 
 long long Decimal::toLongLong() const { return static_cast<long long>(m_units / pow10(m_scale)); }
 
-double Decimal::toDouble() const { return std::stod(toStdString()); }
+double Decimal::toDouble() const
+{
+    // from_chars ignores the process locale, which Qt sets from the environment.
+    const std::string text = toStdString();
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 std::string Decimal::toStdString() const
 {

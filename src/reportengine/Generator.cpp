@@ -535,7 +535,9 @@ struct Generator::Impl
                     ch = QLatin1Char(' ');
             metrics.prefixWidths(c.metricsFont, c.text, widths);
             const int n = int(c.text.size());
-            if (widths.back() <= boxWidth + kEpsilon) {
+            // A caption of the layout is never shortened: fonts whose widths differ a
+            // little from the designer's would otherwise lose its first or last letters.
+            if (widths.back() <= boxWidth + kEpsilon || item.kind() == ItemKind::Label) {
                 addLine(c, 0, n, boxWidth);
             } else if (item.alignment() == Align::Right) {
                 int s = 0;
