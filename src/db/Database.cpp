@@ -59,8 +59,10 @@ Database::Database(const QString &alias) : d(std::make_unique<Private>()) { d->a
 
 Database::~Database()
 {
-    // Queries outliving their database must not touch it any more.
     close();
+    // Queries may outlive their database (a window freed after the data module).
+    for (Query *q : std::vector<Query *>(d->queries))
+        q->databaseDestroyed();
 }
 
 QString Database::alias() const { return d->alias; }

@@ -50,7 +50,7 @@ Error errorFrom(PGconn *conn, const PGresult *result, const QString &statement)
 
 struct Query::Private
 {
-    Database &db;
+    Database *db; // null once the database is gone
     QStringList sql;
     NamedParams parsed;
     bool parsedValid = false;
@@ -70,7 +70,14 @@ struct Query::Private
     bool ownsTransaction = false;
     int batchSize = 200;
 
-    explicit Private(Database &database) : db(database) {}
+    explicit Private(Database &database) : db(&database) {}
+
+    Database &database()
+    {
+        if (!db)
+            throw Error(QStringLiteral("The query's database no longer exists"));
+        return *db;
+    }
 
     const NamedParams &statement()
     {
@@ -83,8 +90,8 @@ struct Query::Private
 
     PGconn *conn()
     {
-        db.open();
-        return db.handle();
+        database().open();
+        return db->handle();
     }
 
     // Runs one command with the statement's parameters bound; throws on failure.
@@ -126,7 +133,7 @@ struct Query::Private
         detail::Result r(PQexec(conn(), command));
         const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            throw errorFrom(db.handle(), r.get(), QString::fromLatin1(command));
+            throw errorFrom(db->handle(), r.get(), QString::fromLatin1(command));
     }
 
     // Runs work inside a savepoint when a cursor's transaction block must survive its
@@ -142,7 +149,7 @@ struct Query::Private
             plain("RELEASE SAVEPOINT edp_statement");
             return result;
         } catch (const Error &) {
-            if (PQstatus(db.handle()) == CONNECTION_OK) {
+            if (PQstatus(db->handle()) == CONNECTION_OK) {
                 try {
                     plain("ROLLBACK TO SAVEPOINT edp_statement");
                     plain("RELEASE SAVEPOINT edp_statement");
@@ -160,7 +167,7 @@ struct Query::Private
         columns.reserve(size_t(n));
         for (int i = 0; i < n; ++i)
             columns.push_back({QString::fromUtf8(PQfname(r, i)), detail::fieldTypeOf(PQftype(r, i))});
-        const char *style = PQparameterStatus(db.handle(), "DateStyle");
+        const char *style = PQparameterStatus(db->handle(), "DateStyle");
         dayFirst = style && std::strstr(style, "DMY");
     }
 
@@ -204,8 +211,8 @@ struct Query::Private
             return;
         const QByteArray name = cursor;
         cursor.clear();
-        db.cursorClosed();
-        if (PQstatus(db.handle()) != CONNECTION_OK)
+        db->cursorClosed();
+        if (PQstatus(db->handle()) != CONNECTION_OK)
             return;
         if (ownsTransaction) {
             ownsTransaction = false;
@@ -236,10 +243,19 @@ Query::~Query()
     } catch (...) {
         // A lost connection while closing leaves nothing to release.
     }
-    d->db.unregisterQuery(this);
+    if (d->db)
+        d->db->unregisterQuery(this);
 }
 
-Database &Query::database() const { return d->db; }
+Database &Query::database() const { return d->database(); }
+
+void Query::databaseDestroyed()
+{
+    d->reset();
+    d->cursor.clear();
+    d->ownsTransaction = false;
+    d->db = nullptr;
+}
 
 QStringList Query::sql() const { return d->sql; }
 
@@ -278,7 +294,7 @@ void Query::open()
 {
     close();
     const QByteArray text = d->statement().text.toUtf8();
-    detail::Result r = d->protectedRun(d->db.openCursorCount() > 0, [&] { return d->run(text, true); });
+    detail::Result r = d->protectedRun(d->database().openCursorCount() > 0, [&] { return d->run(text, true); });
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw Error(QStringLiteral("The statement returned no result set"), {}, d->statement().text);
     d->takeColumns(r.get());
@@ -311,7 +327,7 @@ void Query::openOnDemand(int batchSize)
         throw;
     }
     d->cursor = name;
-    d->db.cursorOpened();
+    d->db->cursorOpened();
     d->complete = false;
     d->active = true;
     try {
@@ -332,7 +348,7 @@ long long Query::execSql()
 {
     close();
     const QByteArray text = d->statement().text.toUtf8();
-    detail::Result r = d->protectedRun(d->db.openCursorCount() > 0, [&] { return d->run(text, true); });
+    detail::Result r = d->protectedRun(d->database().openCursorCount() > 0, [&] { return d->run(text, true); });
     const char *affected = PQcmdTuples(r.get());
     return affected && *affected ? std::atoll(affected) : 0;
 }

@@ -74,6 +74,10 @@ public:
     bool isNullAt(int row, int column) const;
 
 private:
+    friend class Database;
+    // The database is being destroyed: the query keeps its text but can no longer run.
+    void databaseDestroyed();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

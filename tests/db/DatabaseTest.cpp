@@ -106,3 +106,18 @@ TEST_F(DatabaseTest, UnreachableServerIsAClearError)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, QueryOutlivingItsDatabaseRefusesToRun)
+{
+    auto q = std::make_unique<db::Query>(*database);
+    q->setSql(QStringLiteral("select 1"));
+    q->open();
+    database.reset();
+    EXPECT_FALSE(q->isActive());
+    EXPECT_THROW(q->open(), db::Error);
+    EXPECT_NO_THROW(q.reset());
+}
+
+} // namespace
