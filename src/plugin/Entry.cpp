@@ -2,13 +2,18 @@
 
 #include "LibraryApplication.h"
 
+#include "framework/FormFactory.h"
+#include "framework/TranslatorDialogs.h"
 #include "library/ExceptionRouting.h"
 #include "library/GlobalRoutines.h"
 #include "library/U_Datamodule_Library.h"
+#include "reports/U_VUzuzeRuv.h"
 
 #include <QByteArray>
+#include <QMessageBox>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -71,9 +76,24 @@ const char *dbSync(void *host_connection)
 
 const char *openReport(bool modal)
 {
-    return boundary([] {
-        dataModule();
-        throw std::runtime_error("the export dispatcher report window is not part of this build yet");
+    return boundary([&] {
+        TDataModule_Library &module = dataModule();
+        QWidget *owner = plugin::LibraryApplication::instance()->ensureMainWindow();
+        auto *window = framework::createForm<TF_VUzuzeRuv>(owner);
+        F_VUzuzeRuv = window;
+        if (!modal) {
+            // Hidden when closed; freed with the application object at unload.
+            window->show();
+            return;
+        }
+        std::unique_ptr<TF_VUzuzeRuv, framework::FormReleaser<TF_VUzuzeRuv>> freed(window);
+        if (TF_VUzuzeRuv::clockTooFarOff(GetDataHoraServidor(), QDateTime::currentDateTime())) {
+            const int language = module.siLangDispatcher_Main.activeLanguage();
+            QMessageBox::warning(owner, framework::dialogText(framework::DialogText::WarningTitle, language),
+                                 QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+            return;
+        }
+        window->showModal();
     });
 }
 
