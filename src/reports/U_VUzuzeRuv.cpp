@@ -53,6 +53,18 @@ W *place(QWidget *parent, const ControlSpec &spec)
     return w;
 }
 
+// Labels size themselves to their caption, keeping their right edge by the control
+// they name.
+QLabel *placeLabel(QWidget *parent, const ControlSpec &spec)
+{
+    auto *label = place<QLabel>(parent, spec);
+    label->setText(QString::fromUtf8(spec.caption));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int width = std::max(spec.geometry.width(), label->sizeHint().width());
+    label->setGeometry(spec.geometry.right() + 1 - width, spec.geometry.top(), width, spec.geometry.height());
+    return label;
+}
+
 db::Database &dataBase() { return DataModule_Library->Database1; }
 
 constexpr qint64 kMaxClockOffsetMs = 3 * 3600 * 1000; // 0.125 day
@@ -70,12 +82,9 @@ TF_VUzuzeRuv::TF_VUzuzeRuv(QWidget *parent)
 {
     applySpec(kForm);
 
-    Label2 = place<QLabel>(this, kLabel2);
-    Label2->setText(QString::fromUtf8(kLabel2.caption));
+    Label2 = placeLabel(this, kLabel2);
     DBLookupComboBox1 = place<QComboBox>(this, kCombo);
-    Label3 = place<QLabel>(this, kLabel3);
-    Label3->setText(QString::fromUtf8(kLabel3.caption));
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label3 = placeLabel(this, kLabel3);
     EdtInvoice = place<QLineEdit>(this, kEdit);
     b_invoice = place<QToolButton>(this, kSearch);
     b_invoice->setAutoRaise(true);
