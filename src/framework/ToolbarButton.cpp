@@ -4,6 +4,7 @@
 #include "library/ExceptionRouting.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QPalette>
 
 namespace framework {
@@ -43,6 +44,45 @@ void ToolbarButton::runOnClick()
     const Handler handler = m_onClick;
     if (handler)
         handler(this);
+}
+
+} // namespace framework
+
+namespace framework {
+
+void ToolbarButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    if (isEnabled() && (isDown() || isChecked())) {
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(frame.topLeft(), frame.topRight());
+        p.drawLine(frame.topLeft(), frame.bottomLeft());
+        p.setPen(Qt::white);
+        p.drawLine(frame.bottomLeft(), frame.bottomRight());
+        p.drawLine(frame.topRight(), frame.bottomRight());
+    } else if (isEnabled() && underMouse()) {
+        p.setPen(Qt::white);
+        p.drawLine(frame.topLeft(), frame.topRight());
+        p.drawLine(frame.topLeft(), frame.bottomLeft());
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(frame.bottomLeft(), frame.bottomRight());
+        p.drawLine(frame.topRight(), frame.bottomRight());
+    }
+    const int shift = isDown() ? 1 : 0;
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    const QSize glyph = iconSize();
+    QRect textBox = rect();
+    if (toolButtonStyle() != Qt::ToolButtonTextOnly && !icon().isNull()) {
+        const QPoint at((width() - glyph.width()) / 2 + shift, 1 + shift);
+        p.drawPixmap(at, icon().pixmap(glyph, devicePixelRatioF(), mode));
+        textBox.setTop(at.y() + glyph.height());
+    }
+    p.setFont(font());
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x80, 0x80, 0x80));
+    const int align = Qt::AlignHCenter | Qt::TextShowMnemonic
+        | (textBox.top() > 0 ? Qt::AlignTop : Qt::AlignVCenter);
+    p.drawText(textBox.translated(shift, textBox.top() > 0 ? 0 : shift), align, text());
 }
 
 } // namespace framework

@@ -32,6 +32,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // Painted as a flat speed button: the glyph at the top, the caption under it (or the
+    // caption alone), a raised edge under the mouse and a sunken one while pressed.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void runOnClick();

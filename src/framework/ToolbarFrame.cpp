@@ -21,9 +21,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.setPen(QColor(0xa0, 0xa0, 0xa0));
+        p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawLine(0, height() - 2, width() - 1, height() - 2);
-        p.setPen(QColor(0xf4, 0xf4, 0xf4));
+        p.setPen(Qt::white);
         p.drawLine(0, height() - 1, width() - 1, height() - 1);
     }
 };

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,6 +34,9 @@ public:
                 return;
             m_timer.stop();
             ++m_count;
+            // Keys and shortcuts go to the active window only.
+            modal->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
             m_action(modal);
         });
         m_timer.start();
