@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QTimer>
 
 #include <stdexcept>
@@ -189,6 +190,21 @@ TEST_F(PrintFormTest, PreviewShowsTheReportModallyAndFreesTheWindow)
     EXPECT_EQ(form->senders.size(), 1u);
     EXPECT_TRUE(form->findChildren<TF_Preview *>().isEmpty());
     EXPECT_EQ(handled, 0);
+}
+
+TEST_F(PrintFormTest, SetUpRunsThePrintDialogWithPageRanges)
+{
+    bool ranges = false;
+    fwtest::ModalWatcher watcher([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ranges = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+        dialog->reject();
+    });
+    form->B_ConfiguraClick(form.get());
+    EXPECT_TRUE(watcher.ran());
+    EXPECT_TRUE(ranges);
+    EXPECT_EQ(handled, 0); // a cancelled set-up is not examined
 }
 
 } // namespace
