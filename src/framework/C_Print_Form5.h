@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/FormBase.h"
+#include "framework/XlsxWriter.h"
 
 #include <QMessageBox>
 #include <QVariant>
@@ -92,6 +93,24 @@ public:
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
     bool guardRunning() const { return BotaoClicado; }
+
+    // Export. exportar_excel and exportar_pdf ask before replacing an existing file and
+    // let failures reach the application's handler; exportar_excel2 replaces without
+    // asking and answers every failure with a message. A file appears only complete.
+    // NumeroTotalColunas: the first fields only, 0 = all; more than the query has throws.
+    void exportar_excel(db::Query &Q_Registro, const QString &caminho, int NumeroTotalColunas);
+    void exportar_excel2(db::Query &Q_Registro, const QString &caminho);
+    void exportar_pdf(reportengine::Report &ppRelatorio, const QString &caminho);
+    // Runs the export window modally on these (not owned).
+    void exportar_relatorio(db::Query *Q_Registro, reportengine::Report *ppRelatorio, int NumeroTotalColunas);
+    // Opens a finished spreadsheet: LibreOffice Calc, else the desktop's opener, else a
+    // message. The two steps throw when they cannot start a program.
+    void abrir_planilha(const QString &arquivo);
+    void abrir_excel(const QString &arquivo);
+    void abrir_openoffice(const QString &arquivo);
+
+    // The spreadsheet writer of exportar_excel2 (one workbook per export).
+    framework::XlsxWriter XLS;
 
 private:
     void Executa(const framework::Handler &handler, QObject *Sender);
