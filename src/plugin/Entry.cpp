@@ -4,6 +4,7 @@
 
 #include "framework/FormFactory.h"
 #include "framework/TranslatorDialogs.h"
+#include "framework/U_Erro.h"
 #include "library/ExceptionRouting.h"
 #include "library/GlobalRoutines.h"
 #include "library/U_Datamodule_Library.h"
@@ -58,7 +59,7 @@ const char *dbSync(void *host_connection)
     return boundary([&] {
         TDataModule_Library &module = dataModule();
         plugin::LibraryApplication::instance()->ensureMainWindow();
-        // TF_Erro's Translate becomes the handler once the error window exists.
+        library::setExceptionHandler(&TF_Erro::TranslateException);
         db::Database &database = module.Database1;
         auto *handle = static_cast<pg_conn *>(host_connection);
         database.close();

@@ -1,5 +1,6 @@
 #include "LibraryApplication.h"
 
+#include "framework/U_Erro.h"
 #include "library/U_Datamodule_Library.h"
 #include "search/C_PesquisaGlobal5.h"
 #include "services/Services.h"
@@ -85,12 +86,14 @@ QWidget *LibraryApplication::ensureMainWindow()
 void LibraryApplication::createProcessObjects()
 {
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
 }
 
 void LibraryApplication::releaseProcessObjects()
 {
     release(F_PesquisaGlobal5);
+    release(F_Erro);
     release(DataModule_Library);
 }
 
