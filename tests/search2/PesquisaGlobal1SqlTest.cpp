@@ -37,10 +37,7 @@ TEST(PesquisaGlobal1Sql, SplitsTheStatementAndWritesOneOrdering)
          {"select * from t order by \"a\" ASC /* ORDER ASC */"},
          "b",
          "select * from t order by \"b\" ASC /* ORDER ASC */"},
-        {"ordered by exactly the column: no ordering left",
-         {"select * from t order by \"a\""},
-         "a",
-         "select * from t"},
+        {"ordered by exactly the column: no ordering left", {"select * from t order by \"a\""}, "a", "select * from t"},
         {"quotes inside the name are doubled",
          {"select 1 as \"Nome \"\"x\"\"\""},
          "Nome \"x\"",
@@ -56,10 +53,12 @@ TEST(PesquisaGlobal1Sql, ThreeClicksOnOneTitleToggleWithOneOrdering)
     const char *directions[] = {"ASC", "DESC", "ASC"};
     for (const char *direction : directions) {
         text = search::sortedByTitle(search::statementText({text}), QStringLiteral("nome"));
-        EXPECT_TRUE(text.endsWith(QStringLiteral(" order by \"nome\" %1 /* ORDER %1 */").arg(direction))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" order by \"nome\" %1 /* ORDER %1 */").arg(direction)))
+            << text.toStdString();
         EXPECT_EQ(text.count(QStringLiteral("order by")), 1) << text.toStdString();
         EXPECT_EQ(text.count(QStringLiteral("where")), 1) << text.toStdString();
-        EXPECT_TRUE(text.startsWith(QStringLiteral("select nome from clientes where upper(nome)"))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("select nome from clientes where upper(nome)")))
+            << text.toStdString();
     }
 }
 

@@ -20,9 +20,9 @@ QString selectable(const QString &columns, int rows, const QString &sel = QStrin
 }
 
 // Four rows, the even ones inactive; the flag column last.
-const QString kWithFlag = QStringLiteral(
-    "select g as codigo, 'Item ' || g as nome, case when g % 2 = 0 then 0 else 1 end as ativo "
-    "from generate_series(1, 4) g");
+const QString kWithFlag =
+    QStringLiteral("select g as codigo, 'Item ' || g as nome, case when g % 2 = 0 then 0 else 1 end as ativo "
+                   "from generate_series(1, 4) g");
 
 class PesquisaGlobal5ReportTest : public Search2Fixture
 {
@@ -287,6 +287,30 @@ TEST_F(PesquisaGlobal5ReportTest, ConfirmingAnEmptyResultGivesAnEmptyList)
         ASSERT_TRUE(result.has_value()) << multi;
         EXPECT_TRUE(result->isEmpty()) << multi;
     }
+}
+
+TEST_F(PesquisaGlobal5ReportTest, AFailureWhileCollectingGivesTheListSoFarWithoutAMessage)
+{
+    const struct
+    {
+        const char *name;
+        QString sql;
+        int resultField;
+    } cases[] = {
+        {"a column the result does not have", selectable(QStringLiteral("g as codigo"), 3), 7},
+        {"no selection column to read the marks from",
+         QStringLiteral("select g as codigo from generate_series(1, 3) g"), 1},
+    };
+    for (const auto &c : cases) {
+        fill(c.sql, true, c.resultField, 1);
+        const Result result =
+            openDriven([](TF_PesquisaGlobal5Report &f) { QTest::mouseClick(f.B_OK, Qt::LeftButton); });
+        ASSERT_TRUE(result.has_value()) << c.name;
+        EXPECT_TRUE(result->isEmpty()) << c.name;
+        EXPECT_EQ(dialog().parametrosPesquisa.Sql, QString()) << c.name;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(PQtransactionStatus(host->get()), PQTRANS_IDLE);
 }
 
 TEST_F(PesquisaGlobal5ReportTest, MoreColumnsThanTheGridBindsGiveNoList)

@@ -8,9 +8,9 @@
 namespace {
 
 // Names with codes; the word reaches the statement only through :WordSearch.
-const QString kNames = QStringLiteral(
-    "select nome, codigo from (values ('Alface', 3), ('Batata', 1), ('Cenoura', 2), ('Abacate', 5), "
-    "(null, 4)) v(nome, codigo) where upper(nome) like :WordSearch");
+const QString kNames =
+    QStringLiteral("select nome, codigo from (values ('Alface', 3), ('Batata', 1), ('Cenoura', 2), ('Abacate', 5), "
+                   "(null, 4)) v(nome, codigo) where upper(nome) like :WordSearch");
 
 class PesquisaGlobalTest : public Search2Fixture
 {
@@ -77,8 +77,9 @@ TEST_F(PesquisaGlobalTest, AStatementWithoutWhereOrOrderByIsOrderedAfterItsLastL
         EXPECT_TRUE(f.Panel1->isHidden());
         EXPECT_EQ(f.focusWidget(), f.DBGrid1);
         clickTitle(f.DBGrid1, 0);
-        EXPECT_EQ(f.Query().sql(), QStringList{"select g as n, 'Item ' || g as descricao\nfrom generate_series(1, 3) g\n"
-                                               " order by \"n\" ASC /* ORDER ASC */"});
+        EXPECT_EQ(f.Query().sql(),
+                  QStringList{"select g as n, 'Item ' || g as descricao\nfrom generate_series(1, 3) g\n"
+                              " order by \"n\" ASC /* ORDER ASC */"});
         clickTitle(f.DBGrid1, 0);
         EXPECT_EQ(columnTexts(f.DataSource1, 0), (QStringList{"3", "2", "1"}));
         press(f, Qt::Key_Escape);
