@@ -2,7 +2,10 @@
 
 #include "framework/U_Erro.h"
 #include "library/U_Datamodule_Library.h"
+#include "search/C_PesquisaGlobal.h"
+#include "search/C_PesquisaGlobal2.h"
 #include "search/C_PesquisaGlobal5.h"
+#include "search/C_PesquisaGlobal5Report.h"
 #include "services/Services.h"
 #include "mapping/UDeDadosParaJSON.h"
 
@@ -85,14 +88,20 @@ QWidget *LibraryApplication::ensureMainWindow()
 
 void LibraryApplication::createProcessObjects()
 {
+    F_PesquisaGlobal = new TF_PesquisaGlobal;
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
 }
 
 void LibraryApplication::releaseProcessObjects()
 {
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
     release(F_PesquisaGlobal5);
+    release(F_PesquisaGlobal5Report);
     release(F_Erro);
     release(DataModule_Library);
 }
