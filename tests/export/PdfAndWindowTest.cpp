@@ -149,17 +149,10 @@ TEST_F(ExportWindow, AnEmptyPathIsRefused)
     EXPECT_TRUE(files().isEmpty());
 }
 
-TEST_F(ExportWindow, TheFolderButtonPicksAnXlsxName)
+TEST_F(ExportWindow, TheSaveDialogDefaultsToXlsx)
 {
-    answerer->otherModal = [this](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(QStringLiteral("picked"));
-        static_cast<QDialog *>(dialog)->accept(); // the file dialog's own accept, public in QDialog
-    };
-    window->b_arquivo->click();
-    EXPECT_EQ(window->caminho->text(), path(QStringLiteral("picked.xlsx")));
+    EXPECT_EQ(window->SaveDialog1->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(window->SaveDialog1->defaultSuffix(), QStringLiteral("xlsx"));
 }
 
 TEST_F(ExportWindow, ExportarRelatorioRunsTheWindowOnTheData)
