@@ -38,6 +38,16 @@ public:
             modal->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
             m_action(modal);
+            // A window the action failed to close fails the test instead of hanging it.
+            QTimer::singleShot(3000, modal, [window = QPointer<QWidget>(modal)] {
+                if (!window || !window->isVisible() || QApplication::activeModalWidget() != window)
+                    return;
+                ADD_FAILURE() << "modal window still open: " << window->objectName().toStdString();
+                if (auto *dialog = qobject_cast<QDialog *>(window.data()))
+                    dialog->reject();
+                else
+                    window->close();
+            });
         });
         m_timer.start();
     }
