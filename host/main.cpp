@@ -2,6 +2,7 @@
 // company, writes the "*BDE*" parameter rows, loads the plug-in and calls its exports
 // in the order the host must: DBSync, Ex_F_VUzuzeRuv, LibExit; then unloads it.
 
+#include "HostConnection.h"
 #include "HostOptions.h"
 
 #include "exportdispatcher.h"
@@ -23,29 +24,7 @@ namespace {
 QTextStream out(stdout);
 QTextStream err(stderr);
 
-struct ConnCloser
-{
-    void operator()(PGconn *c) const { PQfinish(c); }
-};
-using Connection = std::unique_ptr<PGconn, ConnCloser>;
-
-struct ResultCloser
-{
-    void operator()(PGresult *r) const { PQclear(r); }
-};
-using Result = std::unique_ptr<PGresult, ResultCloser>;
-
-Result exec(PGconn *c, const char *sql, const std::vector<QByteArray> &params = {})
-{
-    std::vector<const char *> values;
-    for (const QByteArray &p : params)
-        values.push_back(p.constData());
-    Result r(PQexecParams(c, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
-    const auto status = PQresultStatus(r.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throw std::runtime_error(std::string("database: ") + PQerrorMessage(c));
-    return r;
-}
+using host::exec;
 
 struct Library
 {
@@ -103,9 +82,7 @@ void writeRows(PGconn *c, const HostOptions &o)
 
 int run(const HostOptions &o)
 {
-    Connection conn(PQconnectdb(o.conninfo.toUtf8().constData()));
-    if (PQstatus(conn.get()) != CONNECTION_OK)
-        throw std::runtime_error(std::string("cannot connect: ") + PQerrorMessage(conn.get()));
+    const host::Connection conn = host::connect(o.conninfo);
     if (o.company)
         exec(conn.get(), "call pkg_tarvo.set_empresa($1)", {QByteArray::number(*o.company)});
 
@@ -115,8 +92,8 @@ int run(const HostOptions &o)
         Library lib(path);
         check(lib.dbSync(0, conn.get(), 0), "DBSync");
         if (cycle == 0) {
-            const Result left = exec(conn.get(), "select count(*) from tarvo.tarvo_session where name like '*BDE*%'");
-            const Result company = exec(conn.get(), "select pkg_tarvo.get_empresa()");
+            const host::Result left = exec(conn.get(), "select count(*) from tarvo.tarvo_session where name like '*BDE*%'");
+            const host::Result company = exec(conn.get(), "select pkg_tarvo.get_empresa()");
             out << "plug-in: " << path << "\n"
                 << "handed over: language=" << o.language.value_or(QStringLiteral("(none)"))
                 << " params=" << (o.params.isEmpty() ? QStringLiteral("(none)") : o.params.join(u','))

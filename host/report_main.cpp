@@ -3,6 +3,7 @@
 // also pictures of the window and of the preview's first page.
 
 #include "Entry.h"
+#include "HostConnection.h"
 #include "LibraryApplication.h"
 
 #include "framework/FormFactory.h"
@@ -89,23 +90,7 @@ Options parse(const QStringList &args)
     return o;
 }
 
-struct ConnCloser
-{
-    void operator()(PGconn *c) const { PQfinish(c); }
-};
-
-void exec(PGconn *c, const char *sql, const std::vector<QByteArray> &params)
-{
-    std::vector<const char *> values;
-    for (const QByteArray &p : params)
-        values.push_back(p.constData());
-    PGresult *r = PQexecParams(c, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    const std::string message = PQresultErrorMessage(r);
-    PQclear(r);
-    if (!ok)
-        throw std::runtime_error("database: " + message);
-}
+using host::exec;
 
 void check(const char *failure)
 {
@@ -136,9 +121,7 @@ void savePng(QWidget &widget, const QString &file)
 
 int run(const Options &o, QTextStream &out)
 {
-    std::unique_ptr<PGconn, ConnCloser> conn(PQconnectdb(o.conninfo.toUtf8().constData()));
-    if (PQstatus(conn.get()) != CONNECTION_OK)
-        throw std::runtime_error(std::string("cannot connect to the database: ") + PQerrorMessage(conn.get()));
+    const host::Connection conn = host::connect(o.conninfo);
     // As the host does: the session company (the logo's) and the parameter rows.
     exec(conn.get(), "call pkg_tarvo.set_empresa($1)", {QByteArray::number(o.company)});
     if (o.language)

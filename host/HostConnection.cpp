@@ -1,0 +1,28 @@
+#include "HostConnection.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace host {
+
+Connection connect(const QString &conninfo)
+{
+    Connection conn(PQconnectdb(conninfo.toUtf8().constData()));
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        throw std::runtime_error(std::string("cannot connect to the database: ") + PQerrorMessage(conn.get()));
+    return conn;
+}
+
+Result exec(PGconn *c, const char *sql, const std::vector<QByteArray> &params)
+{
+    std::vector<const char *> values;
+    for (const QByteArray &p : params)
+        values.push_back(p.constData());
+    Result r(PQexecParams(c, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
+    const auto status = PQresultStatus(r.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error(std::string("database: ") + PQerrorMessage(c));
+    return r;
+}
+
+} // namespace host
