@@ -4,7 +4,7 @@
 // dialogs. The folder is the first argument,
 // else $EDP_SCREENSHOT_DIR, else screenshots/ in the build tree.
 
-#include "FrameworkFixture.h"
+#include "framework/FrameworkFixture.h"
 
 #include "db/Query.h"
 #include "framework/forms/C_Print_Form5.h"
@@ -75,6 +75,7 @@ public:
 class Screenshots : public fwtest::FrameworkFixture
 {
 protected:
+    Screenshots() : FrameworkFixture(QStringLiteral("framework_screenshots")) {}
 
     void save(QWidget *window, const QString &name)
     {
