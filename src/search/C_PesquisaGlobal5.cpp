@@ -74,23 +74,14 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
 void TF_PesquisaGlobal5::buildLayout()
 {
     using framework::control;
-    using framework::make;
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    setFont(framework::style::formFont());
+    const search::DialogFrame frame = search::buildFrame(*this, "ToolBar2", kToolbarControls, kSearchPanelHeight);
     setGeometry(kFormGeometry);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    QWidget *toolBar = framework::addToolbarPanel(column, this, "ToolBar2");
-    framework::place(toolBar, kToolbarControls);
+    QWidget *toolBar = frame.toolBar;
     B_OK = control<QToolButton>(toolBar, "B_OK");
     B_Cancela = control<QToolButton>(toolBar, "B_Cancela");
     B_Localiza = control<QToolButton>(toolBar, "B_Localiza");
 
-    Panel1 = make<QWidget>(this, "Panel1");
-    Panel1->setFixedHeight(kSearchPanelHeight);
+    Panel1 = frame.panel;
     framework::place(Panel1, kSearchPanelControls);
     ComboBox1 = control<QComboBox>(Panel1, "ComboBox1");
     ComboBox2 = control<QComboBox>(Panel1, "ComboBox2");
@@ -101,19 +92,12 @@ void TF_PesquisaGlobal5::buildLayout()
     RadioIdentico = control<QRadioButton>(Panel1, "RadioIdentico");
     for (QRadioButton *radio : {RadioMaiuscula, RadioMinuscula, RadioIdentico})
         radio->setFont(framework::style::optionFont());
-    column->addWidget(Panel1);
 
-    DBGrid1 = make<search::SearchGrid>(this, "DBGrid1");
     DataSource1.setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1->setModel(&DataSource1);
-    column->addWidget(DBGrid1, 1);
+    DBGrid1 = search::addGrid(frame, "DBGrid1", &DataSource1);
 
-    PopupMenu1 = framework::buildMenu<Form>(this, "PopupMenu1", kPopupMenu1);
-    PopupMenu2 = framework::buildMenu<Form>(this, "PopupMenu2", kPopupMenu2);
-    Pesquisar1 = PopupMenu1->findChild<QAction *>(QStringLiteral("Pesquisar1"));
-    OK1 = PopupMenu1->findChild<QAction *>(QStringLiteral("OK1"));
-    Cancela1 = PopupMenu1->findChild<QAction *>(QStringLiteral("Cancela1"));
-    Localizar1 = PopupMenu2->findChild<QAction *>(QStringLiteral("Localizar1"));
+    search::buildMenus<Form>(*this, kPopupMenu1, kPopupMenu2);
+    Localizar1 = control<QAction>(PopupMenu2, "Localizar1");
     m_menuKeys->setMenu(this, PopupMenu1);
     m_menuKeys->setMenu(DBGrid1, PopupMenu1);
     m_menuKeys->setMenu(Word_Search, PopupMenu2);

@@ -125,23 +125,15 @@ void TF_PesquisaGlobal5Report::buildLayout()
 {
     using framework::control;
     using framework::make;
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    setFont(framework::style::formFont());
+    const search::DialogFrame frame = search::buildFrame(*this, "ToolBar2", kToolbarControls, kSearchPanelHeight);
     setGeometry(kFormGeometry);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    QWidget *toolBar = framework::addToolbarPanel(column, this, "ToolBar2");
-    framework::place(toolBar, kToolbarControls);
+    QWidget *toolBar = frame.toolBar;
     B_OK = control<QToolButton>(toolBar, "B_OK");
     B_Cancela = control<QToolButton>(toolBar, "B_Cancela");
     B_Localiza = control<QToolButton>(toolBar, "B_Localiza");
 
     // Search panel: word and flag filter on the left, the case options on the right.
-    Panel1 = make<QWidget>(this, "Panel1");
-    Panel1->setFixedHeight(kSearchPanelHeight);
+    Panel1 = frame.panel;
     auto *searchRow = new QHBoxLayout(Panel1);
     searchRow->setContentsMargins(0, 0, 0, 0);
     searchRow->setSpacing(0);
@@ -176,12 +168,10 @@ void TF_PesquisaGlobal5Report::buildLayout()
     left->addWidget(Panel5);
     left->addWidget(pnlAtivo);
     left->addStretch(1);
-    column->addWidget(Panel1);
 
-    cxGrid1 = make<search::SearchGrid>(this, "cxGrid1");
     DataSource1.setObjectName(QStringLiteral("DataSource1"));
     cxGrid1DBTableView1.setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1->setModel(&cxGrid1DBTableView1);
+    cxGrid1 = search::addGrid(frame, "cxGrid1", &cxGrid1DBTableView1);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->setItemDelegateForColumn(Columns::SelectionColumn, new search::SelectionCheckDelegate(cxGrid1));
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -193,7 +183,6 @@ void TF_PesquisaGlobal5Report::buildLayout()
         colours.setColor(group, QPalette::HighlightedText, Qt::white);
     }
     cxGrid1->setPalette(colours);
-    column->addWidget(cxGrid1, 1);
 
     pnlMultiplasSelecao = make<QWidget>(this, "pnlMultiplasSelecao");
     pnlMultiplasSelecao->setFixedHeight(kSelectionPanelHeight);
@@ -208,14 +197,10 @@ void TF_PesquisaGlobal5Report::buildLayout()
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setIcon(framework::glyphIcon(glyph, 16));
     }
-    column->addWidget(pnlMultiplasSelecao);
+    frame.column->addWidget(pnlMultiplasSelecao);
 
-    PopupMenu1 = framework::buildMenu<Form>(this, "PopupMenu1", kPopupMenu1);
-    PopupMenu2 = framework::buildMenu<Form>(this, "PopupMenu2", kPopupMenu2);
-    Pesquisar1 = PopupMenu1->findChild<QAction *>(QStringLiteral("Pesquisar1"));
-    OK1 = PopupMenu1->findChild<QAction *>(QStringLiteral("OK1"));
-    Cancela1 = PopupMenu1->findChild<QAction *>(QStringLiteral("Cancela1"));
-    Localizar1 = PopupMenu2->findChild<QAction *>(QStringLiteral("Localizar1"));
+    search::buildMenus<Form>(*this, kPopupMenu1, kPopupMenu2);
+    Localizar1 = control<QAction>(PopupMenu2, "Localizar1");
     m_menuKeys->setMenu(this, PopupMenu1);
     m_menuKeys->setMenu(cxGrid1, PopupMenu1);
     m_menuKeys->setMenu(Word_Search, PopupMenu2);
