@@ -77,6 +77,7 @@ protected:
         PluginSession::SetUp();
         host->exec(QStringLiteral("call pkg_tarvo.set_empresa(1)"));
         sync();
+        collectErrors();
     }
 
     void TearDown() override

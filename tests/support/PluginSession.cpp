@@ -33,6 +33,13 @@ void PluginSession::SetUp()
     host->exec(QStringLiteral("delete from tarvo.tarvo_session"));
     plugin::LibraryApplication::load();
     ASSERT_NE(DataModule_Library, nullptr);
+    if (m_sync == SyncOnSetUp)
+        sync();
+    collectErrors();
+}
+
+void PluginSession::collectErrors()
+{
     library::setExceptionHandler([this](std::exception_ptr error) {
         try {
             std::rethrow_exception(error);
@@ -42,8 +49,6 @@ void PluginSession::SetUp()
             errors.append(QStringLiteral("unknown exception"));
         }
     });
-    if (m_sync == SyncOnSetUp)
-        sync();
 }
 
 void PluginSession::TearDown()

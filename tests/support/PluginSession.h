@@ -15,8 +15,9 @@ namespace testsupport {
 // to a database the test program clones once: the session's parameter rows cleared, the
 // library loaded and, unless told otherwise, synchronised with the host's connection
 // (DBSync). The messages of what reaches the application's exception handler are
-// collected in errors; a fixture that wants the error window installs its handler in
-// its own SetUp. Everything is undone in TearDown, LibExit first.
+// collected in errors (DBSync installs the error window as the handler: a later sync()
+// wants collectErrors() again); a fixture that wants the error window installs its
+// handler in its own SetUp. Everything is undone in TearDown, LibExit first.
 class PluginSession : public ::testing::Test
 {
 protected:
@@ -31,6 +32,8 @@ protected:
 
     // DBSync on the host connection; a failure message fails the test.
     void sync();
+    // The application's exception handler collects the messages in errors.
+    void collectErrors();
 
     std::unique_ptr<Connection> host;
     QStringList errors;
