@@ -29,7 +29,7 @@ PluginSession::~PluginSession() = default;
 
 void PluginSession::SetUp()
 {
-    host = std::make_unique<Connection>(conninfoFor(m_database));
+    host = std::make_unique<Connection>(conninfo());
     host->exec(QStringLiteral("delete from tarvo.tarvo_session"));
     plugin::LibraryApplication::load();
     ASSERT_NE(DataModule_Library, nullptr);
@@ -58,6 +58,8 @@ void PluginSession::TearDown()
     library::setExceptionHandler({});
     host.reset();
 }
+
+QString PluginSession::conninfo() const { return conninfoFor(m_database); }
 
 void PluginSession::sync()
 {

@@ -34,6 +34,8 @@ protected:
     void sync();
     // The application's exception handler collects the messages in errors.
     void collectErrors();
+    // The libpq conninfo of the program's database.
+    QString conninfo() const;
 
     std::unique_ptr<Connection> host;
     QStringList errors;
