@@ -158,6 +158,16 @@ QString TypeRegistry::itemName(const ClassType &cls, const MemberInfo &member) c
     return {};
 }
 
+bool TypeRegistry::noteUnknownElement(const QString &container, const QString &element) const
+{
+    std::lock_guard lock(m_unknownLock);
+    const QString k = container + QLatin1Char(' ') + element;
+    if (m_unknownSeen.contains(k))
+        return false;
+    m_unknownSeen.insert(k);
+    return true;
+}
+
 std::vector<const DataType *> TypeRegistry::types() const
 {
     std::shared_lock lock(m_lock);
