@@ -420,19 +420,19 @@ Value Reader::readValue(const DataType &type, const QString &itemName)
 Value Reader::readReference(const DataType &type, const QString &itemName, QStringView href)
 {
     if (!m_rpc)
-        fail(QStringLiteral("multi-reference values (href) belong to encoded messages"));
+        fail(QStringLiteral("values by reference (href) belong to encoded messages"));
     if (!href.startsWith(QLatin1Char('#')))
-        fail(QStringLiteral("reference %1 is not to an element of this message").arg(href.toString()));
+        fail(QStringLiteral("href %1 is not to an element of this message").arg(href.toString()));
     const QString id = href.mid(1).toString();
     const auto target = m_multiRefs.constFind(id);
     if (target == m_multiRefs.cend())
-        fail(QStringLiteral("reference %1 names no element").arg(href.toString()));
+        fail(QStringLiteral("href %1 names no element of this message").arg(href.toString()));
     if (std::find(m_resolving.begin(), m_resolving.end(), id) != m_resolving.end())
-        fail(QStringLiteral("reference %1 refers back to itself").arg(href.toString()));
+        fail(QStringLiteral("href %1 refers back to an element being read").arg(href.toString()));
     if (++m_references > kMaxReferences)
-        fail(QStringLiteral("more than %1 references in one message").arg(kMaxReferences));
+        fail(QStringLiteral("more than %1 values by reference (href) in one message").arg(kMaxReferences));
     if (nextChild())
-        fail(QStringLiteral("a reference has content %1").arg(here()));
+        fail(QStringLiteral("an element with an href has content %1").arg(here()));
 
     // The referenced element is read from its own copy, in place of the referring one.
     QXmlStreamReader sub(*target);
@@ -442,7 +442,7 @@ Value Reader::readReference(const DataType &type, const QString &itemName, QStri
     m_resolving.push_back(id);
     for (auto t = next(); t != QXmlStreamReader::StartElement; t = next())
         if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid)
-            fail(QStringLiteral("reference %1 names an empty element").arg(href.toString()));
+            fail(QStringLiteral("href %1 names an empty element").arg(href.toString()));
     Value v = readValue(type, itemName);
     m_path.pop_back();
     m_namespaces.pop_back();
