@@ -55,31 +55,33 @@ QStringList registerAll(soap::Registry &registry, const soap::NamespaceSettings 
     return problems;
 }
 
+void registerInstallation(soap::Registry &registry, const soap::NamespaceSettings &settings) noexcept
+{
+    try {
+        std::optional<soap::XmlSchema> schema;
+        if (!settings.schemaFolder.isEmpty()) {
+            schema = soap::XmlSchema::fromFolder(settings.schemaFolder);
+            if (!schema->isUsable()) {
+                qWarning("SOAP schema folder %s not used, the contracts stay as they are:\n  %s",
+                         qPrintable(settings.schemaFolder), qPrintable(schema->errors().join(QStringLiteral("\n  "))));
+                schema.reset();
+            }
+        }
+        const QStringList problems = registerAll(registry, settings, schema ? &*schema : nullptr);
+        if (!problems.isEmpty())
+            qWarning("SOAP schema folder %s: %lld types stay as the contracts have them:\n  %s",
+                     qPrintable(settings.schemaFolder), static_cast<long long>(problems.size()),
+                     qPrintable(problems.join(QStringLiteral("\n  "))));
+    } catch (const std::exception &e) {
+        // The tables are fixed data, so this means a broken build; the host lives on.
+        qWarning("SOAP contracts not registered: %s", e.what());
+    }
+}
+
 void registerAtLoad() noexcept
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        try {
-            const soap::NamespaceSettings settings = soap::NamespaceSettings::load();
-            std::optional<soap::XmlSchema> schema;
-            if (!settings.schemaFolder.isEmpty()) {
-                schema = soap::XmlSchema::fromFolder(settings.schemaFolder);
-                if (!schema->isUsable()) {
-                    qWarning("SOAP schema folder %s not used, the contracts stay as they are:\n  %s",
-                             qPrintable(settings.schemaFolder), qPrintable(schema->errors().join(QStringLiteral("\n  "))));
-                    schema.reset();
-                }
-            }
-            const QStringList problems = registerAll(soap::Registry::global(), settings, schema ? &*schema : nullptr);
-            if (!problems.isEmpty())
-                qWarning("SOAP schema folder %s: %lld types keep the contracts' (empty) members:\n  %s",
-                         qPrintable(settings.schemaFolder), static_cast<long long>(problems.size()),
-                         qPrintable(problems.join(QStringLiteral("\n  "))));
-        } catch (const std::exception &e) {
-            // The tables are fixed data, so this means a broken build; the host lives on.
-            qWarning("SOAP contracts not registered: %s", e.what());
-        }
-    });
+    std::call_once(once, [] { registerInstallation(soap::Registry::global(), soap::NamespaceSettings::load()); });
 }
 
 } // namespace services

@@ -24,13 +24,15 @@ std::vector<const ModuleDef *> modulesInLoadOrder();
 QStringList registerAll(soap::Registry &registry, const soap::NamespaceSettings &namespaces,
                         const soap::XmlSchema *schema = nullptr);
 
-// The library's load step: registers into the process-wide registries
-// (soap::Registry::global()) with the installation's namespace settings
-// (soap::NamespaceSettings::load()) and the schema files of its schema folder, if one
-// is set. A schema folder that cannot be read, or whose files are malformed or
-// contradict each other, is reported once (qWarning) and the contracts are registered
-// as they are; so are the types a usable schema could not give members to. Runs once
-// per process; never throws.
+// Registers with an installation's settings: the contracts, and the schema files of
+// the settings' schema folder if one is set. A schema folder that cannot be read, or
+// whose files are malformed or contradict each other, is reported once (qWarning) and
+// the contracts are registered as they are; the types a usable schema could not give
+// members to are reported in one warning too. Never throws.
+void registerInstallation(soap::Registry &registry, const soap::NamespaceSettings &settings) noexcept;
+
+// The library's load step: registerInstallation() into the process-wide registries
+// (soap::Registry::global()) with soap::NamespaceSettings::load(). Runs once per process.
 void registerAtLoad() noexcept;
 
 } // namespace services

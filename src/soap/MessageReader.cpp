@@ -51,6 +51,8 @@ QHash<QString, QString> collectMultiRefs(const QByteArray &data)
     std::vector<QString> names;
     while (!r.atEnd()) {
         const auto t = r.readNext();
+        if (t == QXmlStreamReader::DTD)
+            return {};
         if (t == QXmlStreamReader::EndElement) {
             scopes.pop_back();
             names.pop_back();

@@ -174,32 +174,6 @@ TEST(MessageReader, MalformedResponsesNameTheElementAndLeaveNothingBehind)
     }
 }
 
-// Collects the library's warnings while alive.
-class WarningLog
-{
-public:
-    WarningLog() : m_previous(qInstallMessageHandler(&WarningLog::handle)) { s_lines = &m_lines; }
-    ~WarningLog()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    qsizetype count(const QString &text) const
-    {
-        return std::count_if(m_lines.begin(), m_lines.end(), [&](const QString &l) { return l.contains(text); });
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (type == QtWarningMsg && s_lines)
-            s_lines->push_back(message);
-    }
-    static inline QStringList *s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous;
-};
-
 TEST(MessageReader, ElementsUnknownToTheContractAreKeptAndLoggedOncePerTypeAndName)
 {
     // Fresh registries, so that no other test has logged these names already.
@@ -253,16 +227,16 @@ QByteArray encoded(const QString &body)
 {
     return (QStringLiteral("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
                            "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:d=\"http://www.w3.org/2001/XMLSchema\" "
-                           "xmlns:e=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:n=\"urn:U_SDM-ISDMCep\"><s:Body>") +
+                           "xmlns:e=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:n=\"urn:U_SDM-ISDMCep\" xmlns:w=\"urn:ActionWebService\"><s:Body>") +
             body + QStringLiteral("</s:Body></s:Envelope>"))
         .toUtf8();
 }
 
 QString cepStruct(const char *id, const char *cep)
 {
-    return QStringLiteral("<n:CepStruct id=\"%1\" i:type=\"n:CepStruct\"><cod_munic i:type=\"d:string\">3550308</cod_munic>"
+    return QStringLiteral("<w:CepStruct id=\"%1\" i:type=\"w:CepStruct\"><cod_munic i:type=\"d:string\">3550308</cod_munic>"
                           "<cep i:type=\"d:string\">%2</cep><endereco>Rua A</endereco><uf>SP</uf><nome_munic>S</nome_munic>"
-                          "<bairro>Centro</bairro></n:CepStruct>").arg(QLatin1String(id), QLatin1String(cep));
+                          "<bairro>Centro</bairro></w:CepStruct>").arg(QLatin1String(id), QLatin1String(cep));
 }
 
 TEST(MessageReader, EncodedValuesByReferenceAreReadInPlace)
@@ -270,7 +244,7 @@ TEST(MessageReader, EncodedValuesByReferenceAreReadInPlace)
     // The array and its items after the call's element; one item referred to twice.
     const QByteArray xml = encoded(
         "<n:ConsultaCepResponse><return href=\"#1\"/></n:ConsultaCepResponse>"
-        "<e:Array id=\"1\" e:arrayType=\"n:CepStruct[3]\"><item href=\"#2\"/><item href=\"#3\"/><item href=\"#2\"/></e:Array>" +
+        "<e:Array id=\"1\" e:arrayType=\"w:CepStruct[3]\"><item href=\"#2\"/><item href=\"#3\"/><item href=\"#2\"/></e:Array>" +
         cepStruct("2", "01001-000") + cepStruct("3", "20010-000"));
     for (const bool strict : {false, true}) {
         soap::MessageReader reader(contracts());

@@ -14,7 +14,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +41,7 @@ const Loaded &withSchema()
     static Loaded *loaded = [] {
         auto *l = new Loaded;
         const soap::XmlSchema schema = soap::XmlSchema::fromFolder(schemaFolder());
-        EXPECT_TRUE(schema.isUsable()) << schema.errors().join("; ");
+        EXPECT_TRUE(schema.isUsable()) << schema.errors().join("; ").toStdString();
         l->problems = services::registerAll(l->registry, soap::NamespaceSettings::defaults(), &schema);
         return l;
     }();
@@ -80,7 +79,7 @@ QByteArray xsd(const QString &targetNamespace, const QString &content)
 TEST(Schema, GivesMembersToTheTypesTheContractsLeaveEmptyAndNoOthers)
 {
     const Loaded &l = withSchema();
-    EXPECT_TRUE(l.problems.isEmpty()) << l.problems.join("\n");
+    EXPECT_TRUE(l.problems.isEmpty()) << l.problems.join("\n").toStdString();
     const QStringList pessoa = {"AtualizarEnderecoPessoa", "CPFCNPJ", "Codigo", "DadosBancarios", "DataCadastro",
                                 "Endereco", "Identificador", "RazaoSocial", "ValorLimite"};
     const QStringList veiculo = {"Capacidade", "Placa", "Proprietario", "Reboques", "Tara"};
@@ -90,7 +89,8 @@ TEST(Schema, GivesMembersToTheTypesTheContractsLeaveEmptyAndNoOthers)
         {"WSCargas", "Pessoa2", pessoa}, {"WSNFe", "Pessoa2", pessoa}, {"WSCTe", "Pessoa2", pessoa}, {"WSMDFe", "Pessoa2", pessoa},
         {"WSCargas", "Pessoa", pessoa}, // the element's class inherits them
         {"WSCargas", "Veiculo4", veiculo}, {"WSCargas", "Veiculo2", veiculo}, {"WSNFe", "Veiculo2", veiculo},
-        {"WSCargas", "Empresa3", empresa}, {"WSMDFe", "Empresa3", empresa},
+        {"WSCargas", "Empresa3", empresa}, {"WSNFe", "Empresa3", empresa},
+        {"WSMDFe", "Empresa3", {}}, // there a type of another namespace
         {"WSCargas", "Proprietario2", {}}, // not in the schema: stays empty
         // Members of the contract are never replaced by the schema's.
         {"WSCargas", "Protocolos4", memberNames(*contracts().types().findClass("WSCargas", "Protocolos4"))},
@@ -135,7 +135,7 @@ TEST(Schema, RequestCarriesTheMembersElementByElement)
     soap::RemotableObject &pessoa = protocolo->createObject("Destinatario");
     pessoa.set("CPFCNPJ", "12345678000199");
     pessoa.set("Codigo", 7);
-    pessoa.set("DataCadastro", QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), QTimeZone::utc()));
+    pessoa.set("DataCadastro", QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC));
     pessoa.set("RazaoSocial", soap::Value()); // nillable
     pessoa.set("ValorLimite", common::Decimal::fromString("1500.25"));
     pessoa.createObject("Endereco");
@@ -295,25 +295,48 @@ TEST(Schema, TypesTheSchemaCannotGiveMembersToStayEmptyAndAreNamed)
     EXPECT_TRUE(services::registerAll(plain, soap::NamespaceSettings::defaults()).isEmpty());
 }
 
-TEST(Schema, LoadStepReadsTheFolderNamedBesideTheNamespaceSettings)
+TEST(Schema, TheInstallationsSettingsNameTheFolderAndProblemsAreReportedOnce)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QDir(dir.path()).mkpath("xsd");
     for (const QString &name : QDir(schemaFolder()).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(schemaFolder() + "/" + name, dir.path() + "/xsd/" + name));
-    const QString ini = dir.path() + "/soap-namespaces.ini";
-    writeFile(ini, "[Namespaces]\nService=http://tempuri.org/\n\n[Schema]\nFolder=xsd\n");
-    EXPECT_EQ(soap::NamespaceSettings::fromFile(ini).schemaFolder, dir.path() + "/xsd");
+    QDir(dir.path()).mkpath("partial");
+    writeFile(dir.path() + "/partial/p.xsd", xsd(pessoasNs(), "<xs:complexType name=\"Pessoa\"><xs:sequence>"
+                                                            "<xs:element name=\"Cargo\" type=\"tns:Cargo\"/></xs:sequence></xs:complexType>"));
+    const auto settingsWith = [&](const char *name, const QByteArray &folder) {
+        const QString ini = dir.path() + "/" + QLatin1String(name) + ".ini";
+        writeFile(ini, "[Namespaces]\nService=http://tempuri.org/\n\n[Schema]\nFolder=" + folder + "\n");
+        return ini;
+    };
+    const QString good = settingsWith("good", "xsd");
+    EXPECT_EQ(soap::NamespaceSettings::fromFile(good).schemaFolder, dir.path() + "/xsd");
     EXPECT_TRUE(soap::NamespaceSettings::defaults().schemaFolder.isEmpty());
-
-    qputenv("EDP_SOAP_NAMESPACES", ini.toLocal8Bit());
-    services::registerAtLoad();
+    qputenv("EDP_SOAP_NAMESPACES", good.toLocal8Bit());
+    EXPECT_EQ(soap::NamespaceSettings::load().schemaFolder, dir.path() + "/xsd");
     qunsetenv("EDP_SOAP_NAMESPACES");
-    const soap::ClassType *pessoa = soap::Registry::global().types().findClass("WSCargas", "Pessoa2");
-    ASSERT_NE(pessoa, nullptr);
-    EXPECT_EQ(pessoa->memberCount(), 9);
-    EXPECT_EQ(soap::Registry::global().types().findClass("WSNFe", "Empresa3")->memberCount(), 3);
+
+    struct Case { const char *what; QString ini; int members; const char *warning; };
+    const Case cases[] = {
+        {"usable folder", good, 9, nullptr},
+        {"missing folder", settingsWith("missing", "nowhere"), 0, "not used, the contracts stay as they are"},
+        {"a type the schema cannot give members to", settingsWith("partial", dir.path().toUtf8() + "/partial"), 0,
+         "4 types stay as the contracts have them"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WarningLog log;
+        soap::Registry registry;
+        services::registerInstallation(registry, soap::NamespaceSettings::fromFile(c.ini));
+        EXPECT_EQ(registry.invocation().interfaces().size(), 15u);
+        EXPECT_EQ(registry.types().types().size(), contracts().types().types().size());
+        EXPECT_EQ(registry.types().findClass("WSCargas", "Pessoa2")->memberCount(), c.members);
+        EXPECT_EQ(log.count("SOAP"), c.warning ? 1 : 0);
+        if (c.warning) {
+            EXPECT_EQ(log.count(QLatin1String(c.warning)), 1);
+        }
+    }
 }
 
 } // namespace
