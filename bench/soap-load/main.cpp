@@ -182,6 +182,8 @@ int main()
     }
     std::printf("schema_types=%d\n", schemaTypes);
     std::printf("schema_problems=%lld\n", static_cast<long long>(problems.size()));
+    for (const QString &p : problems)
+        std::printf("schema_problem=%s\n", qPrintable(p));
     std::printf("schema_read_ms=%.3f\n", median(readTimes));
     std::printf("load_with_schema_ms=%.3f\n", median(schemaLoadTimes));
     std::printf("memory_with_schema_kb=%zu\n", schemaHeap / 1024);
