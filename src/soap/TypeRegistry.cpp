@@ -162,7 +162,9 @@ bool TypeRegistry::noteUnknownElement(const QString &container, const QString &e
 {
     std::lock_guard lock(m_unknownLock);
     const QString k = container + QLatin1Char(' ') + element;
-    if (m_unknownSeen.contains(k))
+    // A server inventing names in every message should not grow the set or the log forever.
+    constexpr qsizetype kMaxNoted = 1000;
+    if (m_unknownSeen.contains(k) || m_unknownSeen.size() >= kMaxNoted)
         return false;
     m_unknownSeen.insert(k);
     return true;

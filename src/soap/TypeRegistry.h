@@ -51,7 +51,8 @@ public:
     QString itemName(const ClassType &cls, const MemberInfo &member) const;
 
     // True the first time an unknown element of this name is noted in this container (a
-    // type or an operation's wrapper), so that readers log it once.
+    // type or an operation's wrapper), so that readers log it once; false for all once a
+    // thousand pairs have been noted.
     bool noteUnknownElement(const QString &container, const QString &element) const;
 
     std::vector<const DataType *> types() const; // in registration order
