@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/QueryTableModel.h"
+#include "search/SearchCore.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -89,10 +90,10 @@ private:
     void buildLayout();
     void bindHandlers();
     void setWordParameter();
-    void reopen(db::Query &query); // the grid follows, also when opening fails
 
     QVariantList Results;
     std::unique_ptr<db::Query> m_query;
+    search::SearchCore m_core{*this, m_query, DataSource1};
     search::ContextMenuKeys *m_menuKeys;
 };
 

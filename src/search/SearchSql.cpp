@@ -10,18 +10,6 @@ const QString kIniciado = QStringLiteral("Iniciado");
 const QString kFinalizado = QStringLiteral("Finalizado");
 const QString kContendo = QStringLiteral("Contendo");
 
-// The blanks the ERP trims: every character up to the space, control characters too.
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 // The column as text, written the way the grid shows dates.
 QString asText(const QString &quoted, db::FieldType type)
 {
@@ -38,6 +26,17 @@ QString asText(const QString &quoted, db::FieldType type)
 }
 
 } // namespace
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= u' ')
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
 
 QStringList operators()
 {

@@ -50,6 +50,10 @@ QStringList withCondition(QStringList lines, const QString &condition);
 // ordering on fieldName; the condition before the marker stays.
 QStringList withOrdering(QStringList lines, const QString &fieldName);
 
+// text without the blanks the ERP trims: every character up to the space, control
+// characters too, at either end.
+QString trimBlanks(const QString &text);
+
 // Word with only a-z (Upper) or A-Z (Lower) changed; accented letters stay as typed.
 QString foldCase(const QString &word, LetterCase letterCase);
 

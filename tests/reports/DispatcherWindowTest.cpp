@@ -12,7 +12,7 @@
 #include "reports/DispatcherReportLayout.h"
 #include "reports/U_VUzuzeRuv.h"
 #include "search/C_PesquisaGlobal5.h"
-#include "support/TestDatabase.h"
+#include "support/PluginSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,37 +67,23 @@ template <typename T>
     return timer;
 }
 
-class DispatcherWindowTest : public ::testing::Test
+class DispatcherWindowTest : public testsupport::PluginSession
 {
 protected:
-    static QString conninfo()
-    {
-        static const QString info = testsupport::freshDatabase(QStringLiteral("reports_window_tests"));
-        return info;
-    }
+    DispatcherWindowTest() : PluginSession(QStringLiteral("reports_window_tests"), SyncLater) {}
 
     void SetUp() override
     {
-        host = std::make_unique<testsupport::Connection>(conninfo());
+        PluginSession::SetUp();
         host->exec(QStringLiteral("call pkg_tarvo.set_empresa(1)"));
-        plugin::LibraryApplication::load();
-        ASSERT_EQ(plugin::dbSync(host->get()), nullptr);
-        library::setExceptionHandler([this](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception &e) {
-                errors.append(QString::fromUtf8(e.what()));
-            }
-        });
+        sync();
+        collectErrors();
     }
 
     void TearDown() override
     {
         window.reset();
-        plugin::libExit();
-        plugin::LibraryApplication::unload();
-        library::setExceptionHandler({});
-        host.reset();
+        PluginSession::TearDown();
     }
 
     PrintingWindow &open()
@@ -117,9 +103,7 @@ protected:
         return reportengine::Generator(window->Relatorio).run();
     }
 
-    std::unique_ptr<testsupport::Connection> host;
     std::unique_ptr<PrintingWindow, framework::FormReleaser<PrintingWindow>> window;
-    QStringList errors;
 };
 
 TEST(DispatcherClock, ThreeHoursIsTheLimit)

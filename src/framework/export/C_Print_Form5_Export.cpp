@@ -1,5 +1,6 @@
 // The export routines of the report parameter form.
 #include "framework/forms/C_Print_Form5.h"
+#include "framework/kit/WaitCursor.h"
 
 #include "framework/kit/FormFactory.h"
 #include "framework/kit/Translator.h"
@@ -46,15 +47,6 @@ QString noOffice()
 const QString kNoOfficeTitle = QStringLiteral(".:: Advertência ::.");
 const QString kSheetName = QStringLiteral("Relatório");
 
-// The database-wait cursor for a scope, restored also when the scope fails.
-struct WaitCursor
-{
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 // A message with a title of its own; the buttons follow the installed dialog texts.
 QMessageBox::StandardButton titledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                           const QString &text, QMessageBox::StandardButtons buttons)
@@ -82,7 +74,7 @@ void TF_Print_Form5::exportar_excel(db::Query &Q_Registro, const QString &caminh
         showMessage(QMessageBox::Warning, overwriteQuestion(), QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return;
     {
-        WaitCursor hourglass;
+        framework::WaitCursor hourglass;
         framework::XlsxExportOptions options;
         options.columnCount = NumeroTotalColunas;
         options.widths = framework::XlsxExportOptions::Widths::Grow;
@@ -96,7 +88,7 @@ void TF_Print_Form5::exportar_excel2(db::Query &Q_Registro, const QString &camin
 {
     try {
         {
-            WaitCursor hourglass;
+            framework::WaitCursor hourglass;
             framework::XlsxExportOptions options;
             options.sheetName = kSheetName;
             framework::exportQueryToXlsx(XLS, Q_Registro, caminho, options);
@@ -115,7 +107,7 @@ void TF_Print_Form5::exportar_pdf(reportengine::Report &ppRelatorio, const QStri
         showMessage(QMessageBox::Warning, overwriteQuestion(), QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return;
     {
-        WaitCursor hourglass;
+        framework::WaitCursor hourglass;
         reportengine::Generator generator(ppRelatorio);
         const std::shared_ptr<reportengine::PageModel> pages = generator.run();
         framework::ExportFile file(caminho);
