@@ -54,9 +54,10 @@ constexpr Placement kSearchPanelControls[] = {
 };
 
 // Contains first, unlike the dispatcher's dialog.
-const QStringList kOperators{QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                             QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-                             QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
+constexpr QLatin1StringView kOperators[]{
+    QLatin1StringView("Contendo"), QLatin1StringView("Iniciado"), QLatin1StringView("Finalizado"),
+    QLatin1StringView("="),        QLatin1StringView("<"),        QLatin1StringView("<="),
+    QLatin1StringView(">"),        QLatin1StringView(">="),       QLatin1StringView("<>")};
 
 const MenuItemDef<Form> kPopupMenu1[] = {
     {"Pesquisar1", "&Pesquisar", Qt::Key_F3, &Form::Pesquisar1Click},
@@ -109,7 +110,8 @@ void TF_PesquisaGlobal2::buildLayout()
     Panel1->setFixedHeight(kSearchPanelHeight);
     ComboBox1 = make<QComboBox>(Panel1, "ComboBox1");
     ComboBox2 = make<QComboBox>(Panel1, "ComboBox2");
-    ComboBox2->addItems(kOperators);
+    for (QLatin1StringView op : kOperators)
+        ComboBox2->addItem(op);
     Word_Search = make<QLineEdit>(Panel1, "Word_Search");
     addRadios(Panel1, kRadios);
     RadioMaiuscula = Panel1->findChild<QRadioButton *>(QStringLiteral("RadioMaiuscula"));

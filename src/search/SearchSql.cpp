@@ -6,9 +6,10 @@ namespace search {
 
 namespace {
 
-const QString kIniciado = QStringLiteral("Iniciado");
-const QString kFinalizado = QStringLiteral("Finalizado");
-const QString kContendo = QStringLiteral("Contendo");
+// Constant-initialised: the dialogs read them while the library loads.
+constexpr QLatin1StringView kIniciado{"Iniciado"};
+constexpr QLatin1StringView kFinalizado{"Finalizado"};
+constexpr QLatin1StringView kContendo{"Contendo"};
 
 // The blanks the ERP trims: every character up to the space, control characters too.
 QString trimBlanks(const QString &text)
