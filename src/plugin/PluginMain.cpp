@@ -42,7 +42,7 @@ void watchForProcessExit()
 {
     g_processExiting = new sem_t;
     sem_init(g_processExiting, 0, 0);
-    __cxa_atexit(reinterpret_cast<void (*)(void *)>(&sem_post), g_processExiting, nullptr);
+    __cxa_atexit(reinterpret_cast<void (*)(void *)>(reinterpret_cast<void (*)()>(&sem_post)), g_processExiting, nullptr);
 }
 
 bool processIsExiting()

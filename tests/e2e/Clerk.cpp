@@ -55,6 +55,8 @@ QWidget *Clerk::modal() { return QApplication::activeModalWidget(); }
 
 void Clerk::tick()
 {
+    if (m_actionQueued)
+        return;
     if (m_steps.empty()) {
         m_timer.stop();
         return;
@@ -80,7 +82,19 @@ void Clerk::tick()
     Step current = std::move(s);
     m_steps.pop_front();
     m_waiting.start();
-    current.act();
+    // Stopped before the last action: the application object may go once it returns.
+    if (m_steps.empty())
+        m_timer.stop();
+    // Run from the event loop, not from the timer's own callback: Qt does not fire a
+    // timer again while its callback runs, and the action may open a modal window.
+    m_actionQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, act = std::move(current.act)] {
+            m_actionQueued = false;
+            act();
+        },
+        Qt::QueuedConnection);
 }
 
 void Clerk::abandon()

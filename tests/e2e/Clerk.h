@@ -5,11 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
 #include <deque>
 #include <functional>
 
-class QWidget;
 
 namespace e2e {
 
@@ -57,6 +57,7 @@ private:
     QElapsedTimer m_waiting;
     QStringList m_failures;
     int m_passed = 0;
+    bool m_actionQueued = false;
 };
 
 } // namespace e2e

@@ -283,8 +283,8 @@ void Host::clerkDay()
             text(Clerk::child<QLineEdit>(Clerk::window(QStringLiteral("F_VUzuzeRuv")), QStringLiteral("EdtInvoice")));
         m_clerk.check(QStringLiteral("and fills the box"), chosen == u"24003", chosen);
     });
-    // Preview and paging.
-    preview(QStringLiteral("24001"), [this](QWidget *p) {
+    // Preview and paging: 24004 runs to several pages.
+    preview(QStringLiteral("24004"), [this](QWidget *p) {
         auto *page = Clerk::child<QLineEdit>(p, QStringLiteral("NumEdit1"));
         m_clerk.check(QStringLiteral("the preview starts on page 1"), text(page) == u"1", text(page));
         QTest::mouseClick(Clerk::child<QToolButton>(p, QStringLiteral("SpeedButton6")), Qt::LeftButton);
