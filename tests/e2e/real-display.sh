@@ -70,9 +70,12 @@ sleep 1
 shot "search-list"
 echo "ok   the default search lists the invoices"
 
-# Down to the second row, Enter chooses it.
-xdotool key Down Return
-gone "^Pesquisa" || fail "Enter did not choose the row"
+# A click on the second row, then OK (Alt+O) chooses it.
+xdotool mousemove --window "$search" 70 136 click 1
+sleep 0.3
+shot "second-row"
+xdotool key alt+o
+gone "^Pesquisa" || fail "OK did not choose the row"
 shot "invoice-chosen"
 echo "ok   the chosen invoice goes to the box"
 
