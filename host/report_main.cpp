@@ -7,8 +7,8 @@
 #include "LibraryApplication.h"
 #include "QtMessages.h"
 
-#include "framework/FormFactory.h"
-#include "framework/U_Preview.h"
+#include "framework/kit/FormFactory.h"
+#include "framework/preview/U_Preview.h"
 #include "library/GlobalRoutines.h"
 #include "library/U_Datamodule_Library.h"
 #include "reportengine/PageModel.h"
