@@ -51,8 +51,6 @@ QWidget *Clerk::window(const QString &name)
     return nullptr;
 }
 
-QWidget *Clerk::modal() { return QApplication::activeModalWidget(); }
-
 void Clerk::tick()
 {
     if (m_actionQueued)

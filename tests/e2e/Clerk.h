@@ -33,8 +33,6 @@ public:
 
     // The visible top-level window of that object name, or null.
     static QWidget *window(const QString &name);
-    // The top-level window shown last with that object name's class of windows.
-    static QWidget *modal();
     template <typename T>
     static T *child(QWidget *window, const QString &name)
     {

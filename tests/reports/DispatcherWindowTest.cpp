@@ -166,6 +166,20 @@ TEST_F(DispatcherWindowTest, ModalWindowRefusedWhenTheServerClockIsFarOff)
     host->exec(QStringLiteral("reset time zone"));
 }
 
+TEST_F(DispatcherWindowTest, ModalWindowOpensWhenOnlyTheTimeZonesDiffer)
+{
+    // Both clocks right, the server's session five hours east of the desktop.
+    host->exec(QStringLiteral("set time zone interval '+05:00' hour to minute"));
+    bool shown = false;
+    const auto watcher = whenShown<TF_VUzuzeRuv>([&](TF_VUzuzeRuv *w) {
+        shown = true;
+        QTest::mouseClick(w->B_Sair, Qt::LeftButton);
+    });
+    EXPECT_EQ(plugin::openReport(true), nullptr);
+    EXPECT_TRUE(shown);
+    host->exec(QStringLiteral("reset time zone"));
+}
+
 TEST_F(DispatcherWindowTest, ModalWindowOpensAndIsFreedOnClose)
 {
     bool shown = false;
