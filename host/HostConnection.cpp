@@ -10,6 +10,8 @@ Connection connect(const QString &conninfo)
     Connection conn(PQconnectdb(conninfo.toUtf8().constData()));
     if (PQstatus(conn.get()) != CONNECTION_OK)
         throw std::runtime_error(std::string("cannot connect to the database: ") + PQerrorMessage(conn.get()));
+    // The session's date and number formats, as the ERP host sets them at log-in.
+    exec(conn.get(), "call tarvo.set_nls_parameters()");
     return conn;
 }
 

@@ -5,9 +5,11 @@
 #include "Entry.h"
 #include "HostConnection.h"
 #include "LibraryApplication.h"
+#include "QtMessages.h"
 
 #include "framework/kit/FormFactory.h"
 #include "framework/preview/U_Preview.h"
+#include "library/GlobalRoutines.h"
 #include "library/U_Datamodule_Library.h"
 #include "reportengine/PageModel.h"
 #include "reports/U_VUzuzeRuv.h"
@@ -36,7 +38,12 @@ struct Options
     QString pdf;
     QString windowPng;
     QString previewPng;
+    bool allowEmpty = false;
+    bool help = false;
 };
+
+// Exit status when the invoice does not exist in the company (and no --allow-empty).
+constexpr int kNoSuchInvoice = 3;
 
 struct UsageError : std::invalid_argument
 {
@@ -45,7 +52,12 @@ struct UsageError : std::invalid_argument
 
 const char *kUsage =
     "usage: dispatcher-report --conninfo STR --company N --invoice NUMBER [--shipping-details]\n"
-    "                         [--language N] --pdf FILE [--window-png FILE] [--preview-png FILE]\n";
+    "                         [--language N] --pdf FILE [--window-png FILE] [--preview-png FILE]\n"
+    "                         [--allow-empty]\n"
+    "       dispatcher-report --help\n"
+    "Writes the export dispatcher report of one invoice as PDF. An invoice that does not\n"
+    "exist in the company exits with status 3 and writes nothing, unless --allow-empty\n"
+    "asks for the empty document.\n";
 
 Options parse(const QStringList &args)
 {
@@ -65,8 +77,13 @@ Options parse(const QStringList &args)
                 throw UsageError(("not a number for " + a + ": " + text).toStdString());
             return n;
         };
-        if (a == u"--conninfo")
+        if (a == u"--help" || a == u"-h") {
+            o.help = true;
+            return o;
+        } else if (a == u"--conninfo")
             o.conninfo = value();
+        else if (a == u"--allow-empty")
+            o.allowEmpty = true;
         else if (a == u"--company") {
             o.company = number(value());
             haveCompany = true;
@@ -119,7 +136,7 @@ void savePng(QWidget &widget, const QString &file)
         throw std::runtime_error(("cannot write " + file).toStdString());
 }
 
-int run(const Options &o, QTextStream &out)
+int run(const Options &o, QTextStream &out, QTextStream &err)
 {
     const host::Connection conn = host::connect(o.conninfo);
     // As the host does: the session company (the logo's) and the parameter rows.
@@ -138,6 +155,13 @@ int run(const Options &o, QTextStream &out)
                                      .toStdString());
     window->EdtInvoice->setText(o.invoice);
     window->CheckBox1->setChecked(o.shippingDetails);
+
+    window->PrepareReport();
+    if (window->Q_Invoice.isEmpty() && !o.allowEmpty) {
+        err << "dispatcher-report: no invoice " << o.invoice << " in company " << o.company << " ("
+            << GetNomeEmpresa(o.company) << "); nothing written (--allow-empty writes the empty report)\n";
+        return kNoSuchInvoice;
+    }
 
     QElapsedTimer timer;
     timer.start();
@@ -169,15 +193,22 @@ int run(const Options &o, QTextStream &out)
 
 int main(int argc, char **argv)
 {
-    // Nothing is shown: the pictures are grabbed off screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     QTextStream out(stdout), err(stderr);
-    QStringList args = app.arguments();
-    args.removeFirst();
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
     try {
-        return run(parse(args), out);
+        const Options options = parse(args);
+        if (options.help) {
+            out << kUsage;
+            return 0;
+        }
+        // Nothing is shown: the pictures are grabbed off screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        host::quietenPlatformNotes();
+        QApplication app(argc, argv);
+        return run(options, out, err);
     } catch (const UsageError &e) {
         err << "dispatcher-report: " << e.what() << "\n" << kUsage;
         return 2;

@@ -136,8 +136,14 @@ struct Query::Private
             throw errorFrom(db->handle(), r.get(), QString::fromLatin1(command));
     }
 
-    // Runs work inside a savepoint when a cursor's transaction block must survive its
-    // failure: on-demand reading shares the session with every other statement.
+    // Inside a transaction block (the host's, or the one a cursor of ours holds) a
+    // failing statement would abort the whole block: a savepoint undoes only the
+    // statement. Outside one, the statement is its own transaction already.
+    bool insideBlock()
+    {
+        return PQtransactionStatus(conn()) == PQTRANS_INTRANS;
+    }
+
     template <typename F>
     auto protectedRun(bool needed, F &&work)
     {
@@ -146,7 +152,9 @@ struct Query::Private
         plain("SAVEPOINT edp_statement");
         try {
             auto result = work();
-            plain("RELEASE SAVEPOINT edp_statement");
+            // A statement that ended the block (COMMIT, ROLLBACK) took the savepoint along.
+            if (PQtransactionStatus(db->handle()) == PQTRANS_INTRANS)
+                plain("RELEASE SAVEPOINT edp_statement");
             return result;
         } catch (const Error &) {
             if (PQstatus(db->handle()) == CONNECTION_OK) {
@@ -294,7 +302,7 @@ void Query::open()
 {
     close();
     const QByteArray text = d->statement().text.toUtf8();
-    detail::Result r = d->protectedRun(d->database().openCursorCount() > 0, [&] { return d->run(text, true); });
+    detail::Result r = d->protectedRun(d->insideBlock(), [&] { return d->run(text, true); });
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw Error(QStringLiteral("The statement returned no result set"), {}, d->statement().text);
     d->takeColumns(r.get());
@@ -348,7 +356,7 @@ long long Query::execSql()
 {
     close();
     const QByteArray text = d->statement().text.toUtf8();
-    detail::Result r = d->protectedRun(d->database().openCursorCount() > 0, [&] { return d->run(text, true); });
+    detail::Result r = d->protectedRun(d->insideBlock(), [&] { return d->run(text, true); });
     const char *affected = PQcmdTuples(r.get());
     return affected && *affected ? std::atoll(affected) : 0;
 }

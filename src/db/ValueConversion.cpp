@@ -121,7 +121,9 @@ QVariant nullOf(FieldType type)
 {
     switch (type) {
     case FieldType::Integer: return QVariant(QMetaType::fromType<qlonglong>());
-    case FieldType::Decimal: return QVariant(QMetaType::fromType<common::Decimal>());
+    case FieldType::Decimal:
+        common::Decimal::registerMetaType();
+        return QVariant(QMetaType::fromType<common::Decimal>());
     case FieldType::Float: return QVariant(QMetaType::fromType<double>());
     case FieldType::Date: return QVariant(QMetaType::fromType<QDate>());
     case FieldType::DateTime: return QVariant(QMetaType::fromType<QDateTime>());
@@ -142,8 +144,10 @@ QVariant fromText(FieldType type, const char *text, int length, bool dayFirst)
         return QVariant(v);
     }
     case FieldType::Decimal:
-        if (auto d = common::Decimal::parse(std::string_view(text, size_t(length))))
+        if (auto d = common::Decimal::parse(std::string_view(text, size_t(length)))) {
+            common::Decimal::registerMetaType();
             return QVariant::fromValue(*d);
+        }
         return QVariant(QString::fromUtf8(text, length)); // NaN
     case FieldType::Float: {
         double v = 0;

@@ -17,16 +17,12 @@ namespace {
 
 // The driver parameters the host's session had in the original installation; DBSync
 // replaces them with the host's own.
-const QStringList kInitialParams = {
-    QStringLiteral("NET PROTOCOL=TNS"),        QStringLiteral("OPEN MODE=READ/WRITE"),
-    QStringLiteral("SCHEMA CACHE SIZE=8"),     QStringLiteral("LANGDRIVER=BLLT1PT0"),
-    QStringLiteral("SQLQRYMODE=SERVER"),       QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
-    QStringLiteral("SCHEMA CACHE TIME=-1"),    QStringLiteral("MAX ROWS=-1"),
-    QStringLiteral("BATCH COUNT=200"),         QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
-    QStringLiteral("SCHEMA CACHE DIR="),       QStringLiteral("ENABLE BCD=FALSE"),
-    QStringLiteral("ENABLE INTEGERS=FALSE"),   QStringLiteral("LIST SYNONYMS=NONE"),
-    QStringLiteral("ROWSET SIZE=20"),          QStringLiteral("BLOBS TO CACHE=6144"),
-    QStringLiteral("BLOB SIZE=8192"),          QStringLiteral("DEFAULT COMPANY=1"),
+constexpr const char *kInitialParams[] = {
+    "NET PROTOCOL=TNS", "OPEN MODE=READ/WRITE", "SCHEMA CACHE SIZE=8", "LANGDRIVER=BLLT1PT0",
+    "SQLQRYMODE=SERVER", "SQLPASSTHRU MODE=SHARED AUTOCOMMIT", "SCHEMA CACHE TIME=-1",
+    "MAX ROWS=-1", "BATCH COUNT=200", "ENABLE SCHEMA CACHE=FALSE", "SCHEMA CACHE DIR=",
+    "ENABLE BCD=FALSE", "ENABLE INTEGERS=FALSE", "LIST SYNONYMS=NONE", "ROWSET SIZE=20",
+    "BLOBS TO CACHE=6144", "BLOB SIZE=8192", "DEFAULT COMPANY=1",
 };
 
 QString executableDir()
@@ -42,7 +38,10 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     siLangDispatcher_Main.setParent(this);
-    Database1.setParams(kInitialParams);
+    QStringList initial;
+    for (const char *line : kInitialParams)
+        initial.append(QString::fromLatin1(line));
+    Database1.setParams(initial);
     Database1.setAfterConnect([this](db::Database &) { Database1AfterConnect(); });
     DataModuleCreate();
 }

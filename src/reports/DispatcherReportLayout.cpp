@@ -11,9 +11,9 @@ namespace reports {
 namespace {
 
 // Patterns of the document.
-const QString kWeight = QStringLiteral("#,0.000;(#,0.000)");
-const QString kMoney = QStringLiteral("#,0.00;(#,0.00)");
-const QString kPlainMoney = QStringLiteral("#,##0.00");
+constexpr QLatin1StringView kWeight{"#,0.000;(#,0.000)"};
+constexpr QLatin1StringView kMoney{"#,0.00;(#,0.00)"};
+constexpr QLatin1StringView kPlainMoney{"#,##0.00"};
 
 constexpr double kFullWidth = 197.3;
 const QColor kSilver(0xc0, 0xc0, 0xc0);

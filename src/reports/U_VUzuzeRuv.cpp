@@ -100,7 +100,8 @@ TF_VUzuzeRuv::~TF_VUzuzeRuv()
 
 bool TF_VUzuzeRuv::clockTooFarOff(const QDateTime &server, const QDateTime &local)
 {
-    return std::abs(server.msecsTo(local)) > kMaxClockOffsetMs;
+    // Instants, not wall clocks: a server session in another time zone is not "off".
+    return std::abs(server.toUTC().msecsTo(local.toUTC())) > kMaxClockOffsetMs;
 }
 
 void TF_VUzuzeRuv::FormShow(QObject *Sender)

@@ -137,16 +137,30 @@ TEST_F(DispatcherWindowTest, CompanyNotPermittedLeavesTheComboEmptyAndRunsUseThe
 
 TEST_F(DispatcherWindowTest, ModalWindowRefusedWhenTheServerClockIsFarOff)
 {
-    // The server's local time five hours ahead of ours.
+    // A desktop clock five hours behind the server's (time zones never count).
     host->exec(QStringLiteral("set time zone interval '+05:00' hour to minute"));
     QString warning;
     const auto watcher = whenShown<QMessageBox>([&](QMessageBox *box) {
         warning = box->text();
         box->accept();
     });
-    EXPECT_EQ(plugin::openReport(true), nullptr);
+    EXPECT_EQ(plugin::openReport(true, QDateTime::currentDateTime().addSecs(-5 * 3600)), nullptr);
     EXPECT_EQ(warning, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     EXPECT_EQ(F_VUzuzeRuv, nullptr); // freed without being shown
+    host->exec(QStringLiteral("reset time zone"));
+}
+
+TEST_F(DispatcherWindowTest, ModalWindowOpensWhenOnlyTheTimeZonesDiffer)
+{
+    // Both clocks right, the server's session five hours east of the desktop.
+    host->exec(QStringLiteral("set time zone interval '+05:00' hour to minute"));
+    bool shown = false;
+    const auto watcher = whenShown<TF_VUzuzeRuv>([&](TF_VUzuzeRuv *w) {
+        shown = true;
+        QTest::mouseClick(w->B_Sair, Qt::LeftButton);
+    });
+    EXPECT_EQ(plugin::openReport(true), nullptr);
+    EXPECT_TRUE(shown);
     host->exec(QStringLiteral("reset time zone"));
 }
 

@@ -24,28 +24,28 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+constexpr QLatin1StringView kCrLf{"\r\n"};
 
 QString overwriteQuestion()
 {
     return QStringLiteral("O Arquivo informado já existe. ") + kCrLf +
            QStringLiteral("Deseja sobrescrever o arquivo existente?");
 }
-const QString kDone = QStringLiteral("Relatório exportado com sucesso");
+constexpr QStringView kDone{u"Relatório exportado com sucesso"};
 QString openQuestion()
 {
     return QStringLiteral("Exportação concluída! ") + kCrLf + QStringLiteral("Deseja visualizar a planilha?");
 }
-const QString kOpenTitle = QStringLiteral(".:: Processo Concluído ::.");
-const QString kSpreadsheetFailure = QStringLiteral(
-    "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.");
+constexpr QStringView kOpenTitle{u".:: Processo Concluído ::."};
+constexpr QLatin1StringView kSpreadsheetFailure{
+    "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."};
 QString noOffice()
 {
     return QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.") + kCrLf +
            QStringLiteral("Verifique se algum destes softwares estão instalado!");
 }
-const QString kNoOfficeTitle = QStringLiteral(".:: Advertência ::.");
-const QString kSheetName = QStringLiteral("Relatório");
+constexpr QStringView kNoOfficeTitle{u".:: Advertência ::."};
+constexpr QStringView kSheetName{u"Relatório"};
 
 // A message with a title of its own; the buttons follow the installed dialog texts.
 QMessageBox::StandardButton titledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
@@ -81,7 +81,7 @@ void TF_Print_Form5::exportar_excel(db::Query &Q_Registro, const QString &caminh
         framework::XlsxWriter writer;
         framework::exportQueryToXlsx(writer, Q_Registro, caminho, options);
     }
-    showMessage(QMessageBox::Information, kDone);
+    showMessage(QMessageBox::Information, kDone.toString());
 }
 
 void TF_Print_Form5::exportar_excel2(db::Query &Q_Registro, const QString &caminho)
@@ -90,10 +90,10 @@ void TF_Print_Form5::exportar_excel2(db::Query &Q_Registro, const QString &camin
         {
             framework::WaitCursor hourglass;
             framework::XlsxExportOptions options;
-            options.sheetName = kSheetName;
+            options.sheetName = kSheetName.toString();
             framework::exportQueryToXlsx(XLS, Q_Registro, caminho, options);
         }
-        if (titledMessage(this, QMessageBox::Question, kOpenTitle, openQuestion(),
+        if (titledMessage(this, QMessageBox::Question, kOpenTitle.toString(), openQuestion(),
                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             abrir_planilha(caminho);
     } catch (...) {
@@ -114,7 +114,7 @@ void TF_Print_Form5::exportar_pdf(reportengine::Report &ppRelatorio, const QStri
         reportengine::PdfDevice::write(*pages, file.tempPath());
         file.commit();
     }
-    showMessage(QMessageBox::Information, kDone);
+    showMessage(QMessageBox::Information, kDone.toString());
 }
 
 void TF_Print_Form5::exportar_relatorio(db::Query *Q_Registro, reportengine::Report *ppRelatorio,
@@ -141,7 +141,7 @@ void TF_Print_Form5::abrir_planilha(const QString &arquivo)
         return;
     } catch (const std::exception &) {
     }
-    titledMessage(this, QMessageBox::Warning, kNoOfficeTitle, noOffice(), QMessageBox::Ok);
+    titledMessage(this, QMessageBox::Warning, kNoOfficeTitle.toString(), noOffice(), QMessageBox::Ok);
 }
 
 void TF_Print_Form5::abrir_excel(const QString &arquivo)

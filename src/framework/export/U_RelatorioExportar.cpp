@@ -37,8 +37,7 @@ const framework::Placement kControls[] = {
 
 const char *const kFormats[] = {"Excel", "PDF"};
 
-const QString kNoPath =
-    QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!");
+constexpr QStringView kNoPath{u"Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"};
 
 } // namespace
 
@@ -106,7 +105,7 @@ void TF_RelatorioExportar::B_LocalizaClick(QObject *Sender)
     if (caminho->text().isEmpty()) {
         const int language = DataModule_Library ? DataModule_Library->siLangDispatcher_Main.activeLanguage() : 1;
         QMessageBox box(QMessageBox::Information,
-                        framework::dialogText(framework::DialogText::InformationTitle, language), kNoPath,
+                        framework::dialogText(framework::DialogText::InformationTitle, language), kNoPath.toString(),
                         QMessageBox::Ok, this);
         box.exec();
         caminho->setFocus();
