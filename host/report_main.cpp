@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTextStream>
 
 #include <memory>
@@ -36,6 +37,7 @@ struct Options
     QString pdf;
     QString windowPng;
     QString previewPng;
+    QString locale; // number separators; the system's when empty
 };
 
 struct UsageError : std::invalid_argument
@@ -45,7 +47,7 @@ struct UsageError : std::invalid_argument
 
 const char *kUsage =
     "usage: dispatcher-report --conninfo STR --company N --invoice NUMBER [--shipping-details]\n"
-    "                         [--language N] --pdf FILE [--window-png FILE] [--preview-png FILE]\n";
+    "                         [--language N] [--locale NAME] --pdf FILE [--window-png FILE] [--preview-png FILE]\n";
 
 Options parse(const QStringList &args)
 {
@@ -76,6 +78,8 @@ Options parse(const QStringList &args)
             o.shippingDetails = true;
         else if (a == u"--language")
             o.language = number(value());
+        else if (a == u"--locale")
+            o.locale = value();
         else if (a == u"--pdf")
             o.pdf = value();
         else if (a == u"--window-png")
@@ -85,6 +89,8 @@ Options parse(const QStringList &args)
         else
             throw UsageError(("unknown argument " + a).toStdString());
     }
+    if (!o.locale.isEmpty() && QLocale(o.locale).name() == u"C" && o.locale != u"C")
+        throw UsageError(("unknown locale " + o.locale).toStdString());
     if (o.conninfo.isEmpty() || !haveCompany || o.invoice.isNull() || o.pdf.isEmpty())
         throw UsageError("--conninfo, --company, --invoice and --pdf are required");
     return o;
@@ -121,6 +127,8 @@ void savePng(QWidget &widget, const QString &file)
 
 int run(const Options &o, QTextStream &out)
 {
+    if (!o.locale.isEmpty())
+        QLocale::setDefault(QLocale(o.locale));
     const host::Connection conn = host::connect(o.conninfo);
     // As the host does: the session company (the logo's) and the parameter rows.
     exec(conn.get(), "call pkg_tarvo.set_empresa($1)", {QByteArray::number(o.company)});
