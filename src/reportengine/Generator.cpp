@@ -6,6 +6,7 @@
 #include "reportengine/PageModel.h"
 #include "reportengine/Report.h"
 #include "reportengine/ReportError.h"
+#include "reportengine/SourceReader_p.h"
 #include "reportengine/StagedContent_p.h"
 #include "reportengine/Task_p.h"
 #include "reportengine/TextMetrics.h"
@@ -55,7 +56,7 @@ struct Generator::Impl
 
     // plans
     detail::Plans plans;
-    std::unordered_map<DataSource *, SourceState> sources;
+    detail::SourceReader values;
 
     // generation state
     std::optional<Task> task;
@@ -80,107 +81,6 @@ struct Generator::Impl
 
     explicit Impl(Report &r) : report(r) {}
 
-    // --- values ------------------------------------------------------------------
-
-    SourceState &stateOf(DataSource *source) { return sources[source]; }
-
-    void rewind(DataSource *source)
-    {
-        SourceState &st = stateOf(source);
-        st.useSnapshot = false;
-        ++st.epoch;
-        source->first();
-    }
-
-    static QString describe(const Item &item)
-    {
-        return item.name().isEmpty() ? QStringLiteral("'%1'").arg(item.fieldName())
-                                     : QStringLiteral("'%1' (%2)").arg(item.fieldName(), item.name());
-    }
-
-    DataSource *sourceFor(const Item &item, Section *owner)
-    {
-        DataSource *src = item.dataSource() ? item.dataSource() : (owner ? owner->source : nullptr);
-        if (!src)
-            throw ReportError(QStringLiteral("The field %1 has no data source.").arg(describe(item)));
-        return src;
-    }
-
-    void resolve(ChildPlan &c, Section *owner)
-    {
-        const Item &item = *c.item;
-        DataSource *src = sourceFor(item, owner);
-        if (src != c.source || !c.sourceState || c.epoch != c.sourceState->epoch || c.resolvedField != item.fieldName()) {
-            c.source = src;
-            c.sourceState = &stateOf(src);
-            c.fieldIndex = src->fieldIndex(item.fieldName());
-            if (c.fieldIndex < 0)
-                throw ReportError(QStringLiteral("The data source has no field %1.").arg(describe(item)));
-            c.resolvedField = item.fieldName();
-            c.epoch = c.sourceState->epoch;
-        }
-    }
-
-    QVariant fieldValue(ChildPlan &c, Section *owner, bool live = false)
-    {
-        resolve(c, owner);
-        const SourceState &st = *c.sourceState;
-        if (st.useSnapshot && !live)
-            return std::size_t(c.fieldIndex) < st.snapshot.size() ? st.snapshot[std::size_t(c.fieldIndex)] : QVariant();
-        return c.source->value(c.fieldIndex);
-    }
-
-    QVariant groupKey(GroupPlan &g, Section &owner)
-    {
-        if (g.group->field.isEmpty())
-            return {};
-        DataSource *src = g.group->source ? g.group->source : owner.source;
-        if (!src)
-            throw ReportError(QStringLiteral("The group '%1' has no data source.").arg(g.group->name));
-        if (src != g.source || !g.sourceState || g.epoch != g.sourceState->epoch) {
-            g.source = src;
-            g.sourceState = &stateOf(src);
-            g.fieldIndex = src->fieldIndex(g.group->field);
-            if (g.fieldIndex < 0)
-                throw ReportError(QStringLiteral("The data source of the group '%1' has no field '%2'.")
-                                      .arg(g.group->name, g.group->field));
-            g.epoch = g.sourceState->epoch;
-        }
-        return src->value(g.fieldIndex);
-    }
-
-    // Columns that footers, headers and summaries of a section read from its own source,
-    // kept from the last row before the source moves on.
-    void prepareSnapshot(SectionPlan &sp)
-    {
-        DataSource *src = sp.section->source;
-        SourceState &st = stateOf(src);
-        st.fields.clear();
-        for (ChildPlan *c : sp.nonDetailFields) {
-            if (sourceFor(*c->item, sp.section) != src)
-                continue;
-            resolve(*c, sp.section);
-            st.fields.push_back(c->fieldIndex);
-        }
-        for (GroupPlan &g : sp.groups)
-            if (!g.group->field.isEmpty() && (!g.group->source || g.group->source == src)) {
-                groupKey(g, *sp.section);
-                st.fields.push_back(g.fieldIndex);
-            }
-        std::sort(st.fields.begin(), st.fields.end());
-        st.fields.erase(std::unique(st.fields.begin(), st.fields.end()), st.fields.end());
-    }
-
-    void takeSnapshot(DataSource *src)
-    {
-        SourceState &st = stateOf(src);
-        if (st.fields.empty())
-            return;
-        st.snapshot.resize(std::size_t(st.fields.back()) + 1);
-        for (int f : st.fields)
-            st.snapshot[std::size_t(f)] = src->value(f);
-    }
-
     // --- text ------------------------------------------------------------------
 
     void useFont(ChildPlan &c)
@@ -201,7 +101,7 @@ struct Generator::Impl
             return item.text();
         case ItemKind::Field:
         case ItemKind::Memo: {
-            const QVariant v = fieldValue(c, owner);
+            const QVariant v = values.fieldValue(c, owner);
             if (item.isBlankWhenZero() && isZeroValue(v))
                 return {};
             return formatter->format(v, item.pattern());
@@ -417,7 +317,7 @@ struct Generator::Impl
     {
         furniture.clear();
         emitMembers(cp, -1, x0, 0, grows ? std::numeric_limits<double>::max() : height, furniture);
-        furniture.emit(*page, 0, std::numeric_limits<double>::max(), top);
+        furniture.copySlice(*page, 0, std::numeric_limits<double>::max(), top);
     }
 
     // Whether content `height` tall that does not fit under what this page holds is
@@ -429,39 +329,47 @@ struct Generator::Impl
     }
 
     // Places the staged body content, `height` tall, at the flow cursor: on this page as
-    // far as it fits, cut between lines of text, and on as many more pages as it needs
-    // from where it stopped. Leaves the cursor under it; returns where its last slice
-    // started. `bandLevel`: pending outline entries point at its first slice.
+    // far as it fits and on as many more pages as it needs from where it stopped. A line
+    // of text never straddles a page break: one that does not fit starts the next page,
+    // and lines beside it that fitted stay where they are. Leaves the cursor under the
+    // content; returns where its last slice started. `bandLevel`: pending outline entries
+    // point at its first slice.
     double placeStaged(double height, bool bandLevel)
     {
         constexpr double kEnd = std::numeric_limits<double>::max();
         double from = 0;
         for (;;) {
-            const double room = bodyBottom - y;
-            if (height - from <= std::max(room, 0.0) + kEpsilon || (room <= kEpsilon && !bodyPrinted)) {
+            const double room = std::max(0.0, bodyBottom - y);
+            const double limit = from + room;
+            const double top = y;
+            if (height - from <= room + kEpsilon || (room <= kEpsilon && !bodyPrinted)) {
                 // The rest fits (or the page has no room for a body at all).
                 if (bandLevel)
                     bandPlaced(y);
-                body.emit(*page, from, kEnd, y - from);
-                const double top = y;
+                body.copySlice(*page, from, kEnd, y - from, true);
                 y += height - from;
-                if (height - from > 0)
-                    bodyPrinted = true;
+                bodyPrinted = bodyPrinted || height - from > 0;
                 return top;
             }
-            double cut = body.cutAbove(from, from + room);
-            if (cut <= from + kEpsilon) {
-                if (bodyPrinted) {
-                    newPage(); // not one more line fits under what is printed here
-                    continue;
-                }
-                cut = from + room; // a line taller than a whole page
+            if (body.allEndAbove(limit)) {
+                // Only the space under the last line is left over: it ends with the page.
+                if (bandLevel)
+                    bandPlaced(y);
+                body.copySlice(*page, from, limit, y - from);
+                y = bodyBottom;
+                bodyPrinted = true;
+                return top;
+            }
+            const bool fits = body.anyEndsAbove(limit);
+            if (!fits && bodyPrinted) {
+                newPage(); // not one more line fits under what is printed here
+                continue;
             }
             if (bandLevel)
                 bandPlaced(y);
-            body.emit(*page, from, cut, y - from);
+            body.copySlice(*page, from, limit, y - from, !fits); // a line taller than a whole page
             bodyPrinted = true;
-            from = cut;
+            from = body.firstLeft(limit);
             newPage();
         }
     }
@@ -740,25 +648,6 @@ struct Generator::Impl
         outlineLevel = run.outlineBase + index;
     }
 
-    void accumulate(SectionPlan &sp)
-    {
-        for (ChildPlan *s : sp.sums) {
-            if (!s->item->dataSource() && !sp.section->source)
-                continue;
-            const QVariant v = fieldValue(*s, sp.section, true);
-            if (v.isNull() || !v.isValid()) {
-                if (!s->total)
-                    s->total = common::Decimal();
-                continue;
-            }
-            common::Decimal d;
-            if (!ValueFormatter::toDecimal(v, &d))
-                throw ReportError(QStringLiteral("The sum of %1 met '%2', which is not a number.")
-                                      .arg(describe(*s->item), v.toString()));
-            s->total = s->total.value_or(common::Decimal()) + d;
-        }
-    }
-
     Task runBandSet(SectionPlan &sp, double x0)
     {
         Section &s = *sp.section;
@@ -775,9 +664,9 @@ struct Generator::Impl
         DataSource *src = s.source;
         SourceState *st = nullptr;
         if (src) {
-            rewind(src);
-            st = &stateOf(src);
-            prepareSnapshot(sp);
+            values.rewind(src);
+            st = &values.stateOf(src);
+            values.prepareSnapshot(sp);
         }
         co_await printBand(sp.title, x0);
         const int groupCount = int(sp.groups.size());
@@ -785,7 +674,7 @@ struct Generator::Impl
         if (!src) {
             for (int i = 0; i < groupCount; ++i)
                 co_await openGroup(run, i, x0);
-            accumulate(sp);
+            values.accumulate(sp);
             co_await printBand(sp.detail, x0);
             for (int i = groupCount - 1; i >= 0; --i)
                 co_await closeGroup(run, i, x0);
@@ -794,7 +683,7 @@ struct Generator::Impl
             while (!src->eof()) {
                 int level = groupCount;
                 for (int i = 0; i < groupCount; ++i) {
-                    keys[std::size_t(i)] = groupKey(sp.groups[std::size_t(i)], s);
+                    keys[std::size_t(i)] = values.groupKey(sp.groups[std::size_t(i)], s);
                     if (level == groupCount && (!anyRow || keys[std::size_t(i)] != sp.groups[std::size_t(i)].key))
                         level = i;
                 }
@@ -807,9 +696,9 @@ struct Generator::Impl
                     sp.groups[std::size_t(i)].key = keys[std::size_t(i)];
                     co_await openGroup(run, i, x0);
                 }
-                accumulate(sp);
+                values.accumulate(sp);
                 co_await printBand(sp.detail, x0);
-                takeSnapshot(src);
+                values.takeSnapshot(src);
                 src->next();
                 anyRow = true;
                 if (yieldDue())
@@ -901,7 +790,7 @@ struct Generator::Impl
         pendingOutline.clear();
         runs.clear();
         runXs.clear();
-        sources.clear();
+        values.clear();
     }
 };
 

@@ -32,37 +32,46 @@ void StagedContent::addImage(const QRectF &box, int image)
     m_pieces.push_back({PrimitiveKind::Image, image, box, {}});
 }
 
-double StagedContent::cutAbove(double from, double limit) const
+bool StagedContent::anyEndsAbove(double limit) const
 {
-    double cut = limit;
-    // Raising the cut above one line can make it cross a line beside it: repeat until
-    // no line of text or image crosses it.
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Piece &p : m_pieces) {
-            if (!isAtomic(p.kind))
-                continue;
-            const double top = p.box.top();
-            if (top >= cut - kEpsilon || p.box.bottom() <= cut + kEpsilon || top < from - kEpsilon)
-                continue;
-            if (top <= from + kEpsilon)
-                return from;
-            cut = top;
-            moved = true;
-        }
-    }
-    return cut;
+    return std::any_of(m_pieces.begin(), m_pieces.end(), [limit](const Piece &p) {
+        return isAtomic(p.kind) && !p.copied && p.box.bottom() <= limit + kEpsilon;
+    });
 }
 
-void StagedContent::emit(Page &page, double from, double to, double dy) const
+bool StagedContent::allEndAbove(double limit) const
 {
-    for (const Piece &p : m_pieces) {
+    return std::all_of(m_pieces.begin(), m_pieces.end(), [limit](const Piece &p) {
+        return !isAtomic(p.kind) || p.copied || p.box.bottom() <= limit + kEpsilon;
+    });
+}
+
+double StagedContent::firstLeft(double fallback) const
+{
+    double top = fallback;
+    bool any = false;
+    for (const Piece &p : m_pieces)
+        if (isAtomic(p.kind) && !p.copied && (!any || p.box.top() < top)) {
+            top = p.box.top();
+            any = true;
+        }
+    return top;
+}
+
+void StagedContent::copySlice(Page &page, double from, double limit, double dy, bool force)
+{
+    const Piece *forced = nullptr;
+    if (force)
+        for (const Piece &p : m_pieces)
+            if (isAtomic(p.kind) && !p.copied && (!forced || p.box.top() < forced->box.top()))
+                forced = &p;
+    for (Piece &p : m_pieces) {
         switch (p.kind) {
         case PrimitiveKind::Text:
         case PrimitiveKind::Image: {
-            const double top = p.box.top();
-            if (top < from - kEpsilon || top >= to - kEpsilon)
+            if (p.copied || (p.box.bottom() > limit + kEpsilon && &p != forced))
                 break;
+            p.copied = true;
             const QRectF box = p.box.translated(0, dy);
             if (p.kind == PrimitiveKind::Text)
                 page.addText(box, p.style, p.text);
@@ -77,21 +86,21 @@ void StagedContent::emit(Page &page, double from, double to, double dy) const
             if (a.y() > b.y())
                 std::swap(a, b);
             if (a.y() == b.y()) {
-                if (a.y() < from - kEpsilon || a.y() >= to - kEpsilon)
+                if (a.y() < from - kEpsilon || a.y() >= limit - kEpsilon)
                     break;
             } else {
-                if (b.y() <= from + kEpsilon || a.y() >= to - kEpsilon)
+                if (b.y() <= from + kEpsilon || a.y() >= limit - kEpsilon)
                     break;
                 a.setY(std::max(a.y(), from));
-                b.setY(std::min(b.y(), to));
+                b.setY(std::min(b.y(), limit));
             }
             page.addLine(a + QPointF(0, dy), b + QPointF(0, dy), p.style);
             break;
         }
         case PrimitiveKind::Rect: {
             const double top = std::max(p.box.top(), from);
-            const double bottom = std::min(p.box.bottom(), to);
-            if (p.box.height() <= 0 ? (p.box.top() < from - kEpsilon || p.box.top() >= to - kEpsilon)
+            const double bottom = std::min(p.box.bottom(), limit);
+            if (p.box.height() <= 0 ? (p.box.top() < from - kEpsilon || p.box.top() >= limit - kEpsilon)
                                     : bottom <= top + kEpsilon)
                 break;
             page.addRect(QRectF(p.box.left(), top + dy, p.box.width(), std::max(0.0, bottom - top)), p.style);

@@ -27,14 +27,18 @@ public:
     void addRect(const QRectF &box, int style);
     void addImage(const QRectF &box, int image);
 
-    // The lowest cut in (from, limit] that passes through no line of text and no image;
-    // `from` when even the first one below `from` does not end above `limit`.
-    double cutAbove(double from, double limit) const;
+    // Whether a text or image not copied yet ends above `limit`.
+    bool anyEndsAbove(double limit) const;
+    // Whether every text and image not copied yet ends above `limit`.
+    bool allEndAbove(double limit) const;
+    // Top of the highest text or image not copied yet; `fallback` when none is left.
+    double firstLeft(double fallback) const;
 
-    // Adds to `page` what starts in [from, to), moved down by dy. Text and images belong
-    // wholly to the slice they start in; lines and boxes that cross a cut are clipped to
-    // the slice, so a frame continues on the next page.
-    void emit(Page &page, double from, double to, double dy) const;
+    // Adds to `page`, moved down by dy, the slice [from, limit) of the content: each text
+    // and image not copied yet that ends above `limit` (and, with `force`, the highest one
+    // left whatever its height), and the parts of lines and boxes within the slice, so
+    // that a frame continues on the next page. A text or image is copied once.
+    void copySlice(Page &page, double from, double limit, double dy, bool force = false);
 
 private:
     struct Piece
@@ -43,6 +47,7 @@ private:
         int style;  // text or shape style; image index
         QRectF box; // lines: from top-left to bottom-right, as given
         QStringView text;
+        bool copied = false; // texts and images
     };
     std::vector<Piece> m_pieces;
 };

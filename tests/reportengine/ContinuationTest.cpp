@@ -50,7 +50,7 @@ struct TallBlock
         Group once = Group::once(QStringLiteral("once"));
         once.header = Band(before);
         once.header << label(QStringLiteral("BEFORE"), {0, 0, 60, 4}).font(kFont);
-        once.footer = Band(5, true);
+        once.footer = Band(10, true);
         once.footer << block({0, 0, 190, 5}, {label(QStringLiteral("BLOCK:"), {0, 1, 20, 3.5}).font(kFont),
                                               memo(QStringLiteral("TEXT"), {25, 1, 150, 3.5}).font(kFont).wrapByChar()})
                            .named(QStringLiteral("tall"))
@@ -62,13 +62,14 @@ struct TallBlock
             auto inner = std::make_shared<Section>();
             inner->title = Band(5);
             inner->title << label(QStringLiteral("SECTION"), {0, 0, 40, 4}).font(kFont);
+            once.footer.height = 16;
             once.footer << section(inner, {0, 11, 190, 5}).below(QStringLiteral("after"));
         }
         report.body.source = &rows;
         report.body.groups = {once};
         report.body.detail = Band(0);
         report.body.summary = Band(5);
-        report.body.summary << label(QStringLiteral("LAST BAND"), {0, 0, 40, 4}).font(kFont);
+        report.body.summary << label(QStringLiteral("FINAL BAND"), {0, 0, 40, 4}).font(kFont);
     }
 };
 
@@ -100,8 +101,8 @@ TEST_P(Continuation, ABlockTallerThanTheRoomLeftContinuesOnTheNextPagesAndWhatFo
         EXPECT_EQ(texts(*model, p).back(), QStringLiteral("FOOTER")) << p;
         for (const auto &run : model->textRuns(p))
             if (run.text != u"HEADER" && run.text != u"FOOTER") {
-                EXPECT_GE(run.rect.top(), f.bodyTop - 1e-3) << run.text << " page " << p;
-                EXPECT_LE(run.rect.bottom(), f.bodyBottom + 1e-3) << run.text << " page " << p;
+                EXPECT_GE(run.rect.top(), f.bodyTop - 1e-3) << run.text.toStdString() << " page " << p;
+                EXPECT_LE(run.rect.bottom(), f.bodyBottom + 1e-3) << run.text.toStdString() << " page " << p;
             }
     }
     // A continued page is filled to within a line of its bottom.
@@ -110,17 +111,18 @@ TEST_P(Continuation, ABlockTallerThanTheRoomLeftContinuesOnTheNextPagesAndWhatFo
         for (const auto &run : model->textRuns(p))
             if (run.text.startsWith(u'L'))
                 lowest = std::max(lowest, run.rect.bottom());
-        if (lowest > 0)
+        if (lowest > 0) {
             EXPECT_GT(lowest, f.bodyBottom - lh - 1e-3) << p;
+        }
     }
     // The block below the tall one, the section and the last band follow its last line.
     const Placed lastLine = only(*model, expected.back());
     const Placed after = only(*model, QStringLiteral("AFTER BLOCK"));
     EXPECT_EQ(after.page, lastLine.page);
-    // The block grew by its memo's lines less the design's 3.5 mm; its neighbour keeps the
+    // The block grew by its memo's lines less the design's 4.5 mm; its neighbour keeps the
     // design distance under it.
-    EXPECT_NEAR(after.rect.top() - lastLine.rect.top(), lh + 0.5, 1e-3);
-    const Placed last = only(*model, QStringLiteral("LAST BAND"));
+    EXPECT_NEAR(after.rect.top() - lastLine.rect.top(), lh + 1.5, 1e-3);
+    const Placed last = only(*model, QStringLiteral("FINAL BAND"));
     EXPECT_TRUE(last.page > after.page || last.rect.top() >= after.rect.bottom() - 1e-3);
     if (holdsSection) {
         const Placed sectionTitle = only(*model, QStringLiteral("SECTION"));
@@ -129,15 +131,16 @@ TEST_P(Continuation, ABlockTallerThanTheRoomLeftContinuesOnTheNextPagesAndWhatFo
     EXPECT_EQ(pagechecks::layoutFaults(*model), QStringList());
 }
 
-// Lines of 3.5 mm-ish: about 75 to a page body of 261 mm.
+// The body is 261 mm tall: 80 lines of the memo fill a page.
 INSTANTIATE_TEST_SUITE_P(
     Heights, Continuation,
-    ::testing::Combine(::testing::Values(HeightCase{5, 10, 1, 0},    // fits where it is
-                                         HeightCase{200, 40, 2, 1},  // fits on a page: moves whole
-                                         HeightCase{200, 80, 3, 0},  // taller than a page: starts here
+    ::testing::Combine(::testing::Values(HeightCase{5, 10, 1, 0},     // fits where it is
+                                         HeightCase{200, 40, 2, 1},   // fits on a page: moves whole
+                                         HeightCase{250, 75, 2, 1},
+                                         HeightCase{200, 80, 2, 0},   // taller than a page: starts here
                                          HeightCase{5, 80, 2, 0},
-                                         HeightCase{5, 230, 4, 0},   // three pages and more
-                                         HeightCase{250, 75, 3, 0}), // room for a line or two only
+                                         HeightCase{5, 230, 3, 0},    // three pages
+                                         HeightCase{250, 100, 3, 0}), // room for three lines only
                        ::testing::Bool()));
 
 TEST(Continuation, AStaticBandTallerThanAPageContinuesAndFramesAreCutWithIt)
