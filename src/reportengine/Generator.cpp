@@ -1,5 +1,6 @@
 #include "reportengine/Generator.h"
 
+#include "reportengine/BandLayout_p.h"
 #include "reportengine/GeneratorPlans_p.h"
 
 #include "reportengine/DataSource.h"
@@ -28,7 +29,6 @@ using detail::Task;
 namespace {
 
 constexpr double kEpsilon = 0.001; // mm: rounding of design figures
-constexpr double kMmPerPoint = 25.4 / 72.0;
 
 using detail::BandPlan;
 using detail::ChildPlan;
@@ -38,12 +38,6 @@ using detail::GroupPlan;
 using detail::RunState;
 using detail::SectionPlan;
 using detail::SourceState;
-
-bool isZeroValue(const QVariant &v)
-{
-    common::Decimal d;
-    return ValueFormatter::toDecimal(v, &d) && d.isZero();
-}
 
 } // namespace
 
@@ -75,248 +69,18 @@ struct Generator::Impl
     std::vector<std::size_t> pendingOutline; // entries waiting for the next band's place
     std::vector<RunState *> runs;
     QDate printDate;
-    TextLayout textLayout{metrics};
+    detail::BandLayout layout{metrics, values};
     detail::StagedContent body;       // what the flow is placing
     detail::StagedContent furniture;  // page header and footer, repeated group headers
 
     explicit Impl(Report &r) : report(r) {}
-
-    // --- text ------------------------------------------------------------------
-
-    void useFont(ChildPlan &c)
-    {
-        const Font &f = c.item->font();
-        if (c.metricsFont < 0 || !(c.lastFont == f)) {
-            c.lastFont = f;
-            c.metricsFont = metrics.add(f);
-            c.modelStyle = model->addTextStyle(f);
-        }
-    }
-
-    QString textOf(ChildPlan &c, Section *owner)
-    {
-        const Item &item = *c.item;
-        switch (item.kind()) {
-        case ItemKind::Label:
-            return item.text();
-        case ItemKind::Field:
-        case ItemKind::Memo: {
-            const QVariant v = values.fieldValue(c, owner);
-            if (item.isBlankWhenZero() && isZeroValue(v))
-                return {};
-            return formatter->format(v, item.pattern());
-        }
-        case ItemKind::Sum: {
-            const common::Decimal total = c.total.value_or(common::Decimal());
-            if (item.isBlankWhenZero() && total.isZero())
-                return {};
-            return formatter->format(total, item.pattern());
-        }
-        case ItemKind::SystemValue:
-            if (item.systemValue() == SystemValue::PageNumber)
-                return formatter->format(common::Decimal(pageIndex + 1), item.pattern());
-            return formatter->format(QVariant(printDate), item.pattern());
-        default:
-            return {};
-        }
-    }
-
-    void prepareText(ChildPlan &c, Section *owner)
-    {
-        const Item &item = *c.item;
-        useFont(c);
-        c.text = textOf(c, owner);
-        const Geometry &g = item.geometry();
-        const TextBoxSpec box{g.width, g.height, item.alignment(), item.wrapMode(), item.kind() == ItemKind::Memo,
-                              item.kind() == ItemKind::Label};
-        textLayout.layout(c.metricsFont, c.text, box, c.lines);
-    }
-
-
-    // --- static layout -----------------------------------------------------------
-
-    // Places the children of cp that belong to the flow root `root` (all of them when cp
-    // does not flow) relative to that root, and returns the container's height (for a
-    // flow root: the extent of its static members).
-    double layoutMembers(ContainerPlan &cp, int root)
-    {
-        double extent = 0;
-        bool anyVisible = false;
-        for (int i : cp.order) {
-            ChildPlan &c = cp.children[std::size_t(i)];
-            if (cp.rootOf[std::size_t(i)] != root || c.deferred)
-                continue;
-            const Item &item = *c.item;
-            const Geometry &g = item.geometry();
-            c.visible = item.isVisible();
-            if (c.below >= 0 && c.below == root) {
-                c.top = g.top - cp.children[std::size_t(c.below)].item->geometry().bottom();
-            } else if (c.below >= 0) {
-                const ChildPlan &x = cp.children[std::size_t(c.below)];
-                c.top = x.top + (x.visible ? x.height : 0) + (g.top - x.item->geometry().bottom());
-            } else {
-                c.top = g.top - cp.designTop;
-            }
-            c.height = g.height;
-            if (!c.visible || c.flows)
-                continue;
-            placeContent(c, cp.owner);
-            extent = std::max(extent, c.top + c.height);
-            anyVisible = true;
-        }
-        if (cp.flows)
-            return extent;
-        double height = cp.designHeight;
-        if (cp.grows)
-            height = std::max(0.0, cp.designHeight + (anyVisible ? extent : 0.0) - cp.extentDesign);
-        const double growth = height - cp.designHeight;
-        for (int i : cp.order) {
-            ChildPlan &c = cp.children[std::size_t(i)];
-            if (!c.deferred)
-                continue;
-            const Item &item = *c.item;
-            const Geometry &g = item.geometry();
-            c.visible = item.isVisible();
-            if (item.isBottomAnchored()) {
-                c.top = g.top - cp.designTop + growth;
-            } else if (c.below >= 0) {
-                const ChildPlan &x = cp.children[std::size_t(c.below)];
-                c.top = x.top + (x.visible ? x.height : 0) + (g.top - x.item->geometry().bottom());
-            } else {
-                c.top = g.top - cp.designTop;
-            }
-            c.height = g.height;
-            if (c.visible)
-                placeContent(c, cp.owner);
-            if (item.stretches() && !item.isText())
-                c.height = std::max(0.0, g.height + growth);
-        }
-        return height;
-    }
-
-    // Computes the content and natural height of a static child.
-    void placeContent(ChildPlan &c, Section *owner)
-    {
-        const Item &item = *c.item;
-        if (item.isText()) {
-            prepareText(c, owner);
-            if (item.kind() == ItemKind::Memo) {
-                const double needed = double(c.lines.size()) * metrics.lineSpacing(c.metricsFont);
-                c.height = std::max(item.geometry().height, needed);
-            }
-        } else if (c.block) {
-            c.height = layoutMembers(*c.block, -1);
-        }
-    }
-
-    // --- emitting ----------------------------------------------------------------
-
-    int shapeStyle(const QColor &pen, double penPoints, const QColor &fill)
-    {
-        return model->addShapeStyle({pen, penPoints * kMmPerPoint, fill});
-    }
-
-    // Stages a child with its top at `top` in the coordinates of `out`.
-    void emitChild(ChildPlan &c, double x0, double top, double clipBottom, detail::StagedContent &out)
-    {
-        const Item &item = *c.item;
-        const Geometry &g = item.geometry();
-        const double x = x0 + g.left;
-        switch (item.kind()) {
-        case ItemKind::Label:
-        case ItemKind::Field:
-        case ItemKind::Memo:
-        case ItemKind::Sum:
-        case ItemKind::SystemValue: {
-            const double ls = metrics.lineSpacing(c.metricsFont);
-            for (std::size_t i = 0; i < c.lines.size(); ++i) {
-                const LineBox &l = c.lines[i];
-                const double ly = top + double(i) * ls;
-                if (i > 0 && ly + ls > clipBottom + kEpsilon)
-                    break;
-                if (l.length > 0)
-                    out.addText(QRectF(lineLeft(x, g.width, l), ly, l.width, ls), c.modelStyle,
-                                QStringView(c.text).mid(l.start, l.length));
-            }
-            break;
-        }
-        case ItemKind::Line: {
-            if (item.penWidth() <= 0)
-                break;
-            const int style = shapeStyle(item.penColor(), item.penWidth(), QColor());
-            const double half = item.penWidth() * kMmPerPoint / 2;
-            const double right = x + g.width;
-            const double bottom = top + c.height;
-            switch (item.lineSide()) {
-            case LineSide::Top:
-                out.addLine({x, top + half}, {right, top + half}, style);
-                break;
-            case LineSide::Bottom:
-                out.addLine({x, bottom - half}, {right, bottom - half}, style);
-                break;
-            case LineSide::Left:
-                out.addLine({x + half, top}, {x + half, bottom}, style);
-                break;
-            case LineSide::Right:
-                out.addLine({right - half, top}, {right - half, bottom}, style);
-                break;
-            }
-            break;
-        }
-        case ItemKind::Rectangle: {
-            const bool outline = item.hasOutline() && item.penWidth() > 0;
-            if (!outline && !item.fillColor().isValid())
-                break;
-            const int style = shapeStyle(item.penColor(), outline ? item.penWidth() : 0, item.fillColor());
-            out.addRect(QRectF(x, top, g.width, c.height), style);
-            break;
-        }
-        case ItemKind::Image:
-            if (!item.image().isNull())
-                out.addImage(QRectF(x, top, g.width, c.height), model->addImage(item.image()));
-            break;
-        case ItemKind::Block:
-            emitMembers(*c.block, -1, x0, top, clipBottom, out);
-            break;
-        case ItemKind::Section:
-            break;
-        }
-    }
-
-    // Where a line of a text box starts on the page. A caption wider than its box grows
-    // towards the side away from the page's margin rather than into it.
-    double lineLeft(double boxLeft, double boxWidth, const LineBox &l) const
-    {
-        const double left = boxLeft + l.x;
-        if (l.width <= boxWidth + kEpsilon)
-            return left;
-        const PageSetup &ps = report.page;
-        if (left < ps.marginLeft - kEpsilon)
-            return std::min(boxLeft, ps.width - ps.marginRight - l.width);
-        if (left + l.width > ps.width - ps.marginRight + kEpsilon)
-            return std::max(boxLeft + boxWidth - l.width, ps.marginLeft);
-        return left;
-    }
-
-    void emitMembers(ContainerPlan &cp, int root, double x0, double rootY, double clipBottom,
-                     detail::StagedContent &out)
-    {
-        if (measuring)
-            return;
-        for (std::size_t i = 0; i < cp.children.size(); ++i) {
-            ChildPlan &c = cp.children[i];
-            if (cp.rootOf[i] != root || !c.visible || c.flows)
-                continue;
-            emitChild(c, x0, rootY + c.top, clipBottom, out);
-        }
-    }
 
     // Prints a band of the page's furniture (page header and footer, repeated group
     // headers) at `top`, whole.
     void emitFurniture(ContainerPlan &cp, double x0, double top, double height, bool grows)
     {
         furniture.clear();
-        emitMembers(cp, -1, x0, 0, grows ? std::numeric_limits<double>::max() : height, furniture);
+        layout.emitMembers(cp, -1, x0, 0, grows ? std::numeric_limits<double>::max() : height, furniture);
         furniture.copySlice(*page, 0, std::numeric_limits<double>::max(), top);
     }
 
@@ -386,13 +150,14 @@ struct Generator::Impl
     {
         page.emplace();
         ++pageIndex;
+        layout.setPageNumber(pageIndex + 1);
         const PageSetup &ps = report.page;
         double headerHeight = 0;
         Band &header = report.pageHeader;
         if (header.beforePrint)
             header.beforePrint();
         if (header.visible && !header.isEmpty()) {
-            headerHeight = layoutMembers(plans.pageHeader.root, -1);
+            headerHeight = layout.layoutMembers(plans.pageHeader.root, -1);
             emitFurniture(plans.pageHeader.root, ps.marginLeft, ps.marginTop, headerHeight, header.grows);
         }
         bodyTop = ps.marginTop + headerHeight;
@@ -409,7 +174,7 @@ struct Generator::Impl
         if (footer.beforePrint)
             footer.beforePrint();
         if (footer.visible && !footer.isEmpty()) {
-            const double h = layoutMembers(plans.pageFooter.root, -1);
+            const double h = layout.layoutMembers(plans.pageFooter.root, -1);
             emitFurniture(plans.pageFooter.root, ps.marginLeft, ps.height - ps.marginBottom - footer.height, h,
                           footer.grows);
         }
@@ -438,7 +203,7 @@ struct Generator::Impl
                 band.beforePrint();
             if (!band.visible || band.isEmpty())
                 continue;
-            const double h = layoutMembers(g.header.root, -1);
+            const double h = layout.layoutMembers(g.header.root, -1);
             emitFurniture(g.header.root, runX(run), y, h, band.grows);
             y += h;
         }
@@ -462,10 +227,10 @@ struct Generator::Impl
             band.beforePrint();
         if (!band.visible || band.isEmpty())
             return;
-        double h = layoutMembers(bp.root, -1);
+        double h = layout.layoutMembers(bp.root, -1);
         if (movesToNextPage(h)) {
             newPage();
-            h = layoutMembers(bp.root, -1); // page numbers
+            h = layout.layoutMembers(bp.root, -1); // page numbers
         }
         if (measuring) {
             y += h;
@@ -473,7 +238,7 @@ struct Generator::Impl
             return;
         }
         body.clear();
-        emitMembers(bp.root, -1, x0, 0, band.grows ? std::numeric_limits<double>::max() : h, body);
+        layout.emitMembers(bp.root, -1, x0, 0, band.grows ? std::numeric_limits<double>::max() : h, body);
         placeStaged(h, true);
     }
 
@@ -481,7 +246,7 @@ struct Generator::Impl
 
     Task flowRoot(ContainerPlan &cp, int root, double x0, FlowPos rootPos, FlowPos &last, bool bandLevel)
     {
-        const double extent = layoutMembers(cp, root);
+        const double extent = layout.layoutMembers(cp, root);
         bool anyStatic = false;
         for (std::size_t i = 0; i < cp.children.size(); ++i)
             if (cp.rootOf[i] == root && cp.children[i].visible && !cp.children[i].flows)
@@ -489,14 +254,14 @@ struct Generator::Impl
         if (anyStatic && movesToNextPage(extent)) {
             newPage();
             rootPos = {pageIndex, y};
-            layoutMembers(cp, root);
+            layout.layoutMembers(cp, root);
         }
         if (bandLevel && root < 0)
             bandPlaced(rootPos.y);
         if (anyStatic) {
             if (!measuring) {
                 body.clear();
-                emitMembers(cp, root, x0, 0, std::numeric_limits<double>::max(), body);
+                layout.emitMembers(cp, root, x0, 0, std::numeric_limits<double>::max(), body);
                 y = rootPos.y;
                 const double lastSlice = placeStaged(extent, false);
                 // Continued on later pages: the root's top as if it had been printed whole
@@ -810,6 +575,7 @@ void Generator::start()
     d->model = std::make_shared<PageModel>(ps, d->report.jobName);
     d->formatter.emplace(d->report.locale);
     d->printDate = QDate::currentDate();
+    d->layout.start(*d->model, *d->formatter, d->report.page, d->printDate);
     d->plans.compile(d->report);
     d->task.emplace(d->runReport());
     d->resumePoint = d->task->handle();

@@ -159,7 +159,7 @@ std::shared_ptr<Section> containerSection(DataSource *container)
     s->title << box({0, 0, kFullWidth, 6.35}).fill(kSilver)
              << columnLines(kContainerColumns, 0, 6.085)
              << label(QStringLiteral("SLAUGHTER"), {115.352, 0.265, 15.346, 2.908}).font(head)
-             << label(QStringLiteral("PRODUCTION"), {143.11, 0.529, 17.463, 3.704}).font(head)
+             << label(QStringLiteral("PRODUCTION"), {143.11, 0.265, 17.463, 3.704}).font(head) // clear of "DATE" under it
              << label(QStringLiteral("CONTAINER"), {1.058, 1.323, 22.754, 3.175}).font(head)
              << label(QStringLiteral("BILL"), {26.449, 1.323, 10.16, 3.175}).font(head)
              << label(QStringLiteral("SEAL AGENCY"), {42.846, 1.323, 22.225, 3.175}).font(head)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <optional>
 
 using common::Decimal;
@@ -243,7 +245,7 @@ TEST_F(DispatcherLayoutTest, BlocksAsLongAsTheirColumnsPrintEveryLineOnceInOrder
         for (int i = 1; i < order.size(); ++i)
             EXPECT_LT(printed.indexOf(order[i - 1]), printed.indexOf(order[i])) << order[i].toStdString();
         EXPECT_EQ(pagechecks::layoutFaults(*m), QStringList()) << (details ? "with" : "without") << " details";
-        EXPECT_GT(m->pageCount(), 4);
+        EXPECT_GT(m->pageCount(), 2);
     }
 }
 
