@@ -55,14 +55,30 @@ void TextLayout::wrapParagraph(int font, const QString &text, int begin, int end
         }
         int lineEnd = std::max(e, s + 1); // at least one character per line
         int next = lineEnd;
-        // The last blank that lets the line end within the box; a word is cut only when
-        // it is longer than the line.
+        // The last blank that lets the line end within the box, unless the word after
+        // it is longer than a whole line: that one is cut, after its last "/" or "-"
+        // that fits ("3456/" over "01482/2024"), else at the last character that fits.
+        int blank = -1;
         for (int k = e; k > s; --k)
             if (text[k].isSpace()) {
-                lineEnd = k;
-                next = k;
+                blank = k;
                 break;
             }
+        int wordEnd = e;
+        while (wordEnd < end && !text[wordEnd].isSpace())
+            ++wordEnd;
+        const int wordStart = blank > s ? blank + 1 : s;
+        const bool longWord = m_widths[std::size_t(wordEnd - begin)] - m_widths[std::size_t(wordStart - begin)]
+            > boxWidth + kEpsilon;
+        if (blank > s && !longWord) {
+            lineEnd = next = blank;
+        } else if (longWord) {
+            for (int k = e; k > wordStart; --k)
+                if (text[k - 1] == QLatin1Char('/') || text[k - 1] == QLatin1Char('-')) {
+                    lineEnd = next = k;
+                    break;
+                }
+        }
         while (lineEnd > s && text[lineEnd - 1].isSpace())
             --lineEnd;
         addLine(font, text, s, lineEnd - s, box, lines);

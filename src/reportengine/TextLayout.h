@@ -35,8 +35,8 @@ struct TextBoxSpec
 //
 // A memo (or a field that wraps) starts a new line at every line break and where a line
 // is full: at the last blank that lets the line end within the box, so words, dates and
-// a range such as "23/04/2024 - 25/04/2024" stay whole; by character only inside a word
-// longer than the whole line. Any other field prints one line, cut at the box's width on
+// a range such as "23/04/2024 - 25/04/2024" stay whole. A word longer than the whole line
+// is cut after its last "/" or "-" that fits, else at the last character that fits. Any other field prints one line, cut at the box's width on
 // the side away from its alignment.
 class TextLayout
 {

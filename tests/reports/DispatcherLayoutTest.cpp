@@ -266,12 +266,14 @@ TEST_F(DispatcherLayoutTest, CommissionValuesStayBesideTheirCaptionsWhenTheBankD
 
 TEST_F(DispatcherLayoutTest, DateRangesBreakBetweenTheirDates)
 {
-    containers.addRow({"MSKU1", "NF-1", "L-1", "SIF-1", "CERT", "21/04/2024 - 22/04/2024", "23/04/2024 - 25/04/2024",
+    containers.addRow({"MSKU1", "NF-1", "L-1", "SIF-1", "CSI RS 3456/01482/2024", "21/04/2024 - 22/04/2024", "23/04/2024 - 25/04/2024",
                        "23/04/2026 - 25/04/2026", dec("3250.00"), 5001, "Faturado"});
     shippingDetails = false;
     const auto m = generate();
     const QStringList runs = m->pageText(0).split(u'\n');
-    for (const char *date : {"21/04/2024", "22/04/2024", "23/04/2024", "25/04/2024", "23/04/2026", "25/04/2026"}) {
+    // A certificate number longer than its column is cut after a "/", not inside its year.
+    for (const char *date : {"21/04/2024", "22/04/2024", "23/04/2024", "25/04/2024", "23/04/2026", "25/04/2026",
+                             "01482/2024"}) {
         bool whole = false;
         for (const QString &run : runs)
             whole = whole || run.contains(QLatin1String(date));
