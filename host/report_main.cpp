@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTextStream>
 
 #include <memory>
@@ -40,6 +41,7 @@ struct Options
     QString previewPng;
     bool allowEmpty = false;
     bool help = false;
+    QString locale; // number separators; the system's when empty
 };
 
 // Exit status when the invoice does not exist in the company (and no --allow-empty).
@@ -52,7 +54,7 @@ struct UsageError : std::invalid_argument
 
 const char *kUsage =
     "usage: dispatcher-report --conninfo STR --company N --invoice NUMBER [--shipping-details]\n"
-    "                         [--language N] --pdf FILE [--window-png FILE] [--preview-png FILE]\n"
+    "                         [--language N] [--locale NAME] --pdf FILE [--window-png FILE] [--preview-png FILE]\n"
     "                         [--allow-empty]\n"
     "       dispatcher-report --help\n"
     "Writes the export dispatcher report of one invoice as PDF. An invoice that does not\n"
@@ -93,6 +95,8 @@ Options parse(const QStringList &args)
             o.shippingDetails = true;
         else if (a == u"--language")
             o.language = number(value());
+        else if (a == u"--locale")
+            o.locale = value();
         else if (a == u"--pdf")
             o.pdf = value();
         else if (a == u"--window-png")
@@ -102,6 +106,8 @@ Options parse(const QStringList &args)
         else
             throw UsageError(("unknown argument " + a).toStdString());
     }
+    if (!o.locale.isEmpty() && QLocale(o.locale).name() == u"C" && o.locale != u"C")
+        throw UsageError(("unknown locale " + o.locale).toStdString());
     if (o.conninfo.isEmpty() || !haveCompany || o.invoice.isNull() || o.pdf.isEmpty())
         throw UsageError("--conninfo, --company, --invoice and --pdf are required");
     return o;
@@ -138,6 +144,8 @@ void savePng(QWidget &widget, const QString &file)
 
 int run(const Options &o, QTextStream &out, QTextStream &err)
 {
+    if (!o.locale.isEmpty())
+        QLocale::setDefault(QLocale(o.locale));
     const host::Connection conn = host::connect(o.conninfo);
     // As the host does: the session company (the logo's) and the parameter rows.
     exec(conn.get(), "call pkg_tarvo.set_empresa($1)", {QByteArray::number(o.company)});
