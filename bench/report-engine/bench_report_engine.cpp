@@ -1,5 +1,6 @@
-// Report engine figures: layout plus PDF against a bare QPdfWriter loop drawing the same
-// runs, linearity from 10,000 to 100,000 rows, memory per page, time to the first page.
+// Report engine figures: layout plus PDF end to end against a bare QPdfWriter loop
+// drawing the same runs, PDF bytes per page, linearity from 10,000 to 100,000 rows,
+// memory per page, time to the first page.
 
 #include "ListReport.h"
 
@@ -14,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -110,6 +112,8 @@ struct Figures
     double bare = 0;
     double firstPage = 0;
     double printer = 0;
+    qint64 pdfBytes = 0;
+    qint64 bareBytes = 0;
     std::size_t modelBytes = 0;
     std::size_t mallocBytes = 0;
 };
@@ -145,14 +149,18 @@ Figures measure(int rowCount, const QTemporaryDir &dir, bool withPrinter)
     f.pages = model->pageCount();
     f.modelBytes = model->pagesMemoryUsage();
 
+    const QString pdf = dir.filePath(QStringLiteral("engine-%1.pdf").arg(rowCount));
     t.start();
-    PdfDevice::write(*model, dir.filePath(QStringLiteral("engine-%1.pdf").arg(rowCount)));
+    PdfDevice::write(*model, pdf);
     f.pdf = seconds(t);
+    f.pdfBytes = QFileInfo(pdf).size();
 
     std::vector<QFont> fonts;
     std::vector<double> ascents;
     const auto pages = extract(*model, fonts, ascents);
-    f.bare = bareLoop(pages, fonts, dir.filePath(QStringLiteral("bare-%1.pdf").arg(rowCount)));
+    const QString bare = dir.filePath(QStringLiteral("bare-%1.pdf").arg(rowCount));
+    f.bare = bareLoop(pages, fonts, bare);
+    f.bareBytes = QFileInfo(bare).size();
 
     if (withPrinter) {
         QPrinter printer(QPrinter::HighResolution);
@@ -230,9 +238,14 @@ int main(int argc, char **argv)
     out("time_per_row_large_us", perRowLarge * 1e6);
     out("linearity_ratio", perRowLarge / perRowSmall);
     out("layout_pages_per_second", large.pages / large.layout);
+    out("pdf_writer_pages_per_second", large.pages / large.pdf);
+    out("bare_qpdfwriter_pages_per_second", large.pages / large.bare);
+    out("small_pages_per_second", small.pages / (small.layout + small.pdf));
     out("pages_per_second", large.pages / (large.layout + large.pdf));
+    out("pdf_bytes_per_page", double(large.pdfBytes) / large.pages);
+    out("bare_qpdfwriter_bytes_per_page", double(large.bareBytes) / large.pages);
     out("printer_pages_per_second", small.pages / small.printer);
-    out("bytes_per_page", double(large.modelBytes) / large.pages);
+    out("model_bytes_per_page", double(large.modelBytes) / large.pages);
     out("malloc_bytes_per_page", double(large.mallocBytes) / large.pages);
     out("first_page_seconds_small", small.firstPage);
     out("generator_first_page_seconds", large.firstPage);

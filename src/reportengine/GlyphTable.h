@@ -60,6 +60,8 @@ public:
 
     // Shapes `text` into glyphs: through the tables where pairwise(), else HarfBuzz.
     void shape(QStringView text, std::vector<Glyph> &out);
+    // HarfBuzz on the whole run, whatever the text: what the tables stand for.
+    void shapeWhole(QStringView text, std::vector<Glyph> &out) { shapeRun(text, out); }
 
     // Font program and facts a PDF needs.
     hb_face_t *face() const { return m_face; }

@@ -7,6 +7,9 @@
 #include "library/ExceptionRouting.h"
 #include "library/U_Datamodule_Library.h"
 #include "reportengine/Generator.h"
+#include "reportengine/PdfComparison.h"
+#include "reportengine/PdfDevice.h"
+#include "reportengine/PrinterDevice.h"
 #include "reportengine/PageModel.h"
 #include "reportengine/Report.h"
 #include "reports/DispatcherReportLayout.h"
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -298,6 +302,38 @@ TEST_F(DispatcherWindowTest, LogoIsReadOncePerWindow)
     runAndGenerate(QStringLiteral("24001"));
     EXPECT_TRUE(window->Relatorio.item(logo).image().isNull());
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// The demo invoices through the PDF writer read as Qt's PDF engine painting the same
+// pages writes them: pages, text, embedded subsets, structure and rendering.
+TEST_F(DispatcherWindowTest, DemoInvoicesAsPdfReadAsQtsPdfEngineWritesThem)
+{
+    open();
+    QTemporaryDir dir;
+    for (const auto &[invoice, details] : {std::pair{"24001", true}, {"24002", false}, {"24003", false}, {"24004", false}}) {
+        SCOPED_TRACE(invoice);
+        window->ppRelatorioBeforePrint(); // the company logo
+        const auto pages = runAndGenerate(QString::fromLatin1(invoice), details);
+        const QString ours = dir.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(invoice)));
+        const QString qt = dir.filePath(QStringLiteral("%1-qt.pdf").arg(QString::fromLatin1(invoice)));
+        reportengine::PdfDevice::write(*pages, ours);
+        QPrinter printer(QPrinter::HighResolution);
+        reportengine::PrinterDevice::prepare(*pages, printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(qt);
+        reportengine::PrinterDevice::print(*pages, printer);
+
+        EXPECT_EQ(pdfcheck::pages(ours), pages->pageCount());
+        EXPECT_EQ(pdfcheck::pages(ours), pdfcheck::pages(qt));
+        EXPECT_EQ(pdfcheck::text(ours), pdfcheck::text(qt));
+        const auto fonts = pdfcheck::fonts(ours);
+        EXPECT_FALSE(fonts.empty());
+        for (const auto &font : fonts)
+            EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name;
+        EXPECT_EQ(pdfcheck::structureProblems(ours), QString());
+        EXPECT_LT(pdfcheck::differingPixels(ours, qt), 0.002);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n');
 }
 
 } // namespace
