@@ -185,29 +185,15 @@ std::int16_t GlyphTable::kerning(char16_t a, char16_t b)
     return slot;
 }
 
-bool GlyphTable::pairwise(QStringView text)
-{
-    char16_t previous = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (!simple(c))
-            return false;
-        if (i > 0 && kerning(previous, c) == kNotPairwise)
-            return false;
-        previous = c;
-    }
-    return true;
-}
-
 void GlyphTable::shape(QStringView text, std::vector<Glyph> &out)
 {
-    if (!pairwise(text)) {
-        shapeRun(text, out);
-        return;
-    }
     out.resize(std::size_t(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
+        if (!simple(c) || (i > 0 && kerning(text[i - 1].unicode(), c) == kNotPairwise)) {
+            shapeRun(text, out);
+            return;
+        }
         Glyph &g = out[std::size_t(i)];
         g.id = glyph(c);
         g.advance = advance(c);

@@ -55,10 +55,9 @@ public:
     // into something else than its two glyphs (a ligature, a contextual form).
     static constexpr std::int16_t kNotPairwise = INT16_MIN;
     std::int16_t kerning(char16_t a, char16_t b);
-    // Whether the whole of `text` can go through the tables above.
-    bool pairwise(QStringView text);
 
-    // Shapes `text` into glyphs: through the tables where pairwise(), else HarfBuzz.
+    // Shapes `text` into glyphs: through the tables when every character and pair can
+    // go through them, else HarfBuzz on the whole run.
     void shape(QStringView text, std::vector<Glyph> &out);
     // HarfBuzz on the whole run, whatever the text: what the tables stand for.
     void shapeWhole(QStringView text, std::vector<Glyph> &out) { shapeRun(text, out); }

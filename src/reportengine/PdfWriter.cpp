@@ -268,6 +268,7 @@ private:
     QColor m_stroke;
     double m_lineWidth = -1;
     double m_textX = 0, m_textY = 0;
+    bool m_lineMatrixSet = false; // the line matrix is slanted
     std::vector<GlyphTable::Glyph> m_glyphs;
     std::vector<std::uint32_t> m_clusters;
     QString m_scratch;
@@ -503,6 +504,7 @@ void Writer::text(const Page &pg, const Primitive &p)
         m_content += "BT\n";
         m_inText = true;
         m_textX = m_textY = 0;
+        m_lineMatrixSet = false;
         m_face = -1;
     }
     if (s.face != m_face || s.size != m_size) {
@@ -530,12 +532,14 @@ void Writer::text(const Page &pg, const Primitive &p)
     const double x = p.x * kPtPerMm;
     const double y = m_heightPt - p.y * kPtPerMm - s.ascent;
     const bool slanted = table.syntheticItalic();
-    if (slanted) {
-        m_content += "1 0 0.2 1 ";
+    if (slanted || m_lineMatrixSet) {
+        // A slanted line matrix would slant the next relative move too: place absolutely.
+        m_content += slanted ? "1 0 0.2 1 " : "1 0 0 1 ";
         num(m_content, x);
         m_content += ' ';
         num(m_content, y);
         m_content += " Tm\n";
+        m_lineMatrixSet = slanted;
     } else {
         num(m_content, x - m_textX);
         m_content += ' ';
@@ -549,16 +553,18 @@ void Writer::text(const Page &pg, const Primitive &p)
     // with its first glyph.
     const std::uint32_t length = std::uint32_t(m_scratch.size());
     m_clusters.clear();
-    for (const GlyphTable::Glyph &g : m_glyphs)
-        m_clusters.push_back(g.cluster);
-    std::sort(m_clusters.begin(), m_clusters.end());
-    m_clusters.erase(std::unique(m_clusters.begin(), m_clusters.end()), m_clusters.end());
     for (std::size_t i = 0; i < m_glyphs.size(); ++i) {
         const GlyphTable::Glyph &g = m_glyphs[i];
         if (g.id < face.used.size() && face.used[g.id] == 2)
             continue;
         if (i > 0 && m_glyphs[i - 1].cluster == g.cluster)
             continue;
+        if (m_clusters.empty()) {
+            for (const GlyphTable::Glyph &h : m_glyphs)
+                m_clusters.push_back(h.cluster);
+            std::sort(m_clusters.begin(), m_clusters.end());
+            m_clusters.erase(std::unique(m_clusters.begin(), m_clusters.end()), m_clusters.end());
+        }
         const auto next = std::upper_bound(m_clusters.begin(), m_clusters.end(), g.cluster);
         const std::uint32_t end = std::min(next == m_clusters.end() ? length : *next, length);
         if (g.cluster < end)
@@ -614,14 +620,15 @@ void Writer::text(const Page &pg, const Primitive &p)
     }
 
     if (s.underline) {
+        // Centred where FreeType puts it for Qt: the post table's line top less half its thickness.
         const GlyphTable::Facts &f = table.facts();
         const double thickness = f.underlineThickness * s.scale;
-        const double top = y + f.underlinePosition * s.scale + thickness / 2;
+        const double centre = y + f.underlinePosition * s.scale - thickness / 2;
         endText();
         fill(s.color);
         num(m_content, x);
         m_content += ' ';
-        num(m_content, top - thickness, 3);
+        num(m_content, centre - thickness / 2, 3);
         m_content += ' ';
         num(m_content, advance * s.scale, 3);
         m_content += ' ';
