@@ -699,7 +699,8 @@ void Writer::font(FaceUse &f, int type0)
         for (std::size_t g = 0; g < f.used.size(); ++g)
             if (f.used[g])
                 hb_set_add(glyphs, hb_codepoint_t(g));
-        hb_subset_input_set_flags(input.p, HB_SUBSET_FLAGS_RETAIN_GIDS);
+        // Without hinting, as Qt embeds fonts: viewers scale outlines to any zoom anyway.
+        hb_subset_input_set_flags(input.p, HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
         hb_set_t *drop = hb_subset_input_set(input.p, HB_SUBSET_SETS_DROP_TABLE_TAG);
         for (const char *tag : {"GSUB", "GPOS", "GDEF", "kern", "BASE", "JSTF", "MATH", "DSIG", "hdmx", "VDMX",
                                 "LTSH", "morx", "feat", "gasp", "PCLT"})

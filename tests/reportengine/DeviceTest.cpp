@@ -64,8 +64,8 @@ TEST(Devices, PdfHoldsEveryPageWithItsTextAndEmbeddedFonts)
     const auto fonts = pdfcheck::fonts(file);
     ASSERT_EQ(fonts.size(), 2u); // regular and bold
     for (const auto &font : fonts) {
-        EXPECT_TRUE(font.name.contains(QStringLiteral("+LiberationSans"))) << font.name;
-        EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name;
+        EXPECT_TRUE(font.name.contains(QStringLiteral("+LiberationSans"))) << font.name.toStdString();
+        EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name.toStdString();
     }
     EXPECT_EQ(pdfcheck::structureProblems(file), QString());
     const QString info = run(QStringLiteral("pdfinfo"), {file});
@@ -112,8 +112,8 @@ struct EveryPrimitive
     }
 };
 
-// The PDF writer against Qt's PDF engine painting the same page model (the printer's
-// path when it prints to a file): what a reader gets out of the two must be the same.
+// The PDF writer against Qt's PDF engine painting the same page model: what a reader
+// gets out of the two must be the same.
 TEST(Devices, PdfWriterMatchesQtsPdfEngine)
 {
     ThreePages three;
@@ -126,18 +126,15 @@ TEST(Devices, PdfWriterMatchesQtsPdfEngine)
         const QString ours = dir.filePath(QString::fromLatin1(name) + QStringLiteral("-ours.pdf"));
         const QString qt = dir.filePath(QString::fromLatin1(name) + QStringLiteral("-qt.pdf"));
         PdfDevice::write(*model, ours);
-        QPrinter printer(QPrinter::HighResolution);
-        PrinterDevice::prepare(*model, printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(qt);
-        PrinterDevice::print(*model, printer);
+        pdfcheck::writeWithQt(*model, qt);
 
         EXPECT_EQ(pdfcheck::pages(ours), pdfcheck::pages(qt));
-        EXPECT_EQ(pdfcheck::text(ours), pdfcheck::text(qt));
+        EXPECT_EQ(pdfcheck::lines(ours), pdfcheck::lines(qt));
         for (const auto &font : pdfcheck::fonts(ours))
-            EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name;
+            EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name.toStdString();
         EXPECT_EQ(pdfcheck::structureProblems(ours), QString());
         EXPECT_LT(pdfcheck::differingPixels(ours, qt), 0.002);
+        if (qEnvironmentVariableIsSet("KEEP_PDF")) { QFile::copy(ours, QString::fromUtf8(qgetenv("KEEP_PDF")) + QString::fromLatin1(name) + ".pdf"); QFile::copy(qt, QString::fromUtf8(qgetenv("KEEP_PDF")) + QString::fromLatin1(name) + "-qt.pdf"); fprintf(stderr, "diff %g\n", pdfcheck::differingPixels(ours, qt)); }
     }
 }
 

@@ -3,9 +3,16 @@
 // A PDF as its readers see it, through poppler's and qpdf's tools: pages, extracted
 // text, fonts, structure and rendered pixels; and two PDFs compared on all of them.
 
+#include "reportengine/PageModel.h"
+#include "reportengine/PagePainter.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -55,6 +62,20 @@ inline QString text(const QString &file)
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
 }
 
+// The text as pdftotext -layout reads it, line by line, with runs of spaces made one and
+// blank lines dropped: its column padding turns on differences of a hundredth of a
+// point, which Qt's engine makes rounding glyph positions to its 1200 dpi grid.
+inline QStringList lines(const QString &file)
+{
+    QStringList out;
+    for (const QString &line : text(file).split(u'\n')) {
+        const QString simplified = line.simplified();
+        if (!simplified.isEmpty())
+            out << simplified;
+    }
+    return out;
+}
+
 struct FontRow
 {
     QString name;
@@ -98,6 +119,26 @@ inline std::vector<QImage> render(const QString &file, int dpi, const QString &d
                                                            QDir::Name))
         out.push_back(QImage(info.path() + u'/' + name).convertToFormat(QImage::Format_RGB32));
     return out;
+}
+
+// The reference the PDF writer replaced: the page model painted through Qt's PDF engine
+// on the report's paper, whole points as Qt rounds them.
+inline void writeWithQt(const reportengine::PageModel &model, const QString &file)
+{
+    const reportengine::PageSetup &setup = model.pageSetup();
+    QPdfWriter writer(file);
+    writer.setTitle(model.jobName());
+    const QPageSize size(QSizeF(setup.width, setup.height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    writer.setPageLayout(QPageLayout(size, setup.width > setup.height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QPainter painter(&writer);
+    const reportengine::PagePainter pages(model);
+    const QRectF target = writer.pageLayout().fullRectPixels(writer.resolution());
+    for (int page = 0; page < model.pageCount(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        pages.paint(painter, page, target);
+    }
 }
 
 // Share of pixels whose colour differs by more than a quarter of the scale in some

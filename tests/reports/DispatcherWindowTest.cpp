@@ -9,7 +9,6 @@
 #include "reportengine/Generator.h"
 #include "reportengine/PdfComparison.h"
 #include "reportengine/PdfDevice.h"
-#include "reportengine/PrinterDevice.h"
 #include "reportengine/PageModel.h"
 #include "reportengine/Report.h"
 #include "reports/DispatcherReportLayout.h"
@@ -22,7 +21,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -317,23 +315,20 @@ TEST_F(DispatcherWindowTest, DemoInvoicesAsPdfReadAsQtsPdfEngineWritesThem)
         const QString ours = dir.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(invoice)));
         const QString qt = dir.filePath(QStringLiteral("%1-qt.pdf").arg(QString::fromLatin1(invoice)));
         reportengine::PdfDevice::write(*pages, ours);
-        QPrinter printer(QPrinter::HighResolution);
-        reportengine::PrinterDevice::prepare(*pages, printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(qt);
-        reportengine::PrinterDevice::print(*pages, printer);
+        pdfcheck::writeWithQt(*pages, qt);
 
         EXPECT_EQ(pdfcheck::pages(ours), pages->pageCount());
         EXPECT_EQ(pdfcheck::pages(ours), pdfcheck::pages(qt));
-        EXPECT_EQ(pdfcheck::text(ours), pdfcheck::text(qt));
+        EXPECT_EQ(pdfcheck::lines(ours), pdfcheck::lines(qt));
         const auto fonts = pdfcheck::fonts(ours);
         EXPECT_FALSE(fonts.empty());
         for (const auto &font : fonts)
-            EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name;
+            EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name.toStdString();
         EXPECT_EQ(pdfcheck::structureProblems(ours), QString());
         EXPECT_LT(pdfcheck::differingPixels(ours, qt), 0.002);
+        if (qEnvironmentVariableIsSet("KEEP_PDF")) { QFile::copy(ours, QString::fromUtf8(qgetenv("KEEP_PDF")) + QString::fromLatin1(invoice) + ".pdf"); QFile::copy(qt, QString::fromUtf8(qgetenv("KEEP_PDF")) + QString::fromLatin1(invoice) + "-qt.pdf"); fprintf(stderr, "diff %g\n", pdfcheck::differingPixels(ours, qt)); }
     }
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n');
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 } // namespace
