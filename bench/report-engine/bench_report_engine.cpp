@@ -24,6 +24,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace reportengine;
@@ -31,6 +32,15 @@ using namespace reportengine;
 namespace {
 
 double seconds(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
+
+// The process's processor time: on a shared machine the wall clock also counts the
+// time other programs had the cores.
+double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
 
 // The page model's drawing operations as plain data, taken out before timing.
 struct BareText
@@ -109,6 +119,8 @@ struct Figures
     int pages = 0;
     double layout = 0;
     double pdf = 0;
+    double layoutCpu = 0;
+    double pdfCpu = 0;
     double bare = 0;
     double firstPage = 0;
     double printer = 0;
@@ -139,20 +151,24 @@ Figures measure(int rowCount, const QTemporaryDir &dir, bool withPrinter)
     const std::size_t before = mallinfo2().uordblks;
     QElapsedTimer t;
     t.start();
+    double cpu = cpuSeconds();
     std::shared_ptr<PageModel> model;
     {
         Generator g(report);
         model = g.run();
     }
     f.layout = seconds(t);
+    f.layoutCpu = cpuSeconds() - cpu;
     f.mallocBytes = mallinfo2().uordblks - before;
     f.pages = model->pageCount();
     f.modelBytes = model->pagesMemoryUsage();
 
     const QString pdf = dir.filePath(QStringLiteral("engine-%1.pdf").arg(rowCount));
     t.start();
+    cpu = cpuSeconds();
     PdfDevice::write(*model, pdf);
     f.pdf = seconds(t);
+    f.pdfCpu = cpuSeconds() - cpu;
     f.pdfBytes = QFileInfo(pdf).size();
 
     std::vector<QFont> fonts;
@@ -242,6 +258,9 @@ int main(int argc, char **argv)
     out("bare_qpdfwriter_pages_per_second", large.pages / large.bare);
     out("small_pages_per_second", small.pages / (small.layout + small.pdf));
     out("pages_per_second", large.pages / (large.layout + large.pdf));
+    out("pages_per_cpu_second", large.pages / (large.layoutCpu + large.pdfCpu));
+    out("layout_pages_per_cpu_second", large.pages / large.layoutCpu);
+    out("pdf_writer_pages_per_cpu_second", large.pages / large.pdfCpu);
     out("pdf_bytes_per_page", double(large.pdfBytes) / large.pages);
     out("bare_qpdfwriter_bytes_per_page", double(large.bareBytes) / large.pages);
     out("printer_pages_per_second", small.pages / small.printer);

@@ -746,6 +746,8 @@ struct Generator::Impl
     void startPage()
     {
         page.emplace();
+        if (model->pageCount() > 0)
+            page->reserveLike(model->page(model->pageCount() - 1));
         ++pageIndex;
         const PageSetup &ps = report.page;
         double headerHeight = 0;

@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace reportengine {
 
@@ -28,7 +29,8 @@ constexpr char kHex[] = "0123456789ABCDEF";
 
 // Up to `decimals` places, trailing zeros dropped: positions to 1/100 pt are far finer
 // than any printer.
-void num(QByteArray &out, double v, int decimals = 2)
+template <class Out>
+void num(Out &out, double v, int decimals = 2)
 {
     static constexpr long long kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     const long long scale = kScale[decimals];
@@ -55,17 +57,43 @@ void num(QByteArray &out, double v, int decimals = 2)
     out.append(frac, len);
 }
 
-void integer(QByteArray &out, long long v)
+template <class Out>
+void integer(Out &out, long long v)
 {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, r.ptr - buf);
 }
 
-void hex16(QByteArray &out, unsigned v)
+template <class Out>
+void hex16(Out &out, unsigned v)
 {
     const char h[4] = {kHex[(v >> 12) & 15], kHex[(v >> 8) & 15], kHex[(v >> 4) & 15], kHex[v & 15]};
     out.append(h, 4);
+}
+
+// A glyph id as the two bytes of a literal string: half the bytes of hex to compress.
+// Readers turn a raw carriage return into a line feed, so it is escaped too.
+void glyphBytes(std::string &out, unsigned id)
+{
+    for (const char b : {char(id >> 8), char(id & 0xff)}) {
+        switch (b) {
+        case '(':
+        case ')':
+        case '\\':
+            out += '\\';
+            out += b;
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            out += b;
+        }
+    }
 }
 
 // A text string as UTF-16BE with its byte-order mark, in hex: any title survives.
@@ -78,7 +106,8 @@ QByteArray textString(const QString &s)
     return out;
 }
 
-void color(QByteArray &out, const QColor &c, const char *op)
+template <class Out>
+void color(Out &out, const QColor &c, const char *op)
 {
     num(out, c.redF(), 3);
     out += ' ';
@@ -186,10 +215,14 @@ private:
         if (m_out.size() > (1 << 20))
             flush();
     }
-    void stream(int obj, const QByteArray &data, const QByteArray &extra = {}, bool compress = true)
+    void stream(int obj, const QByteArray &data, const QByteArray &extra = {})
+    {
+        stream(obj, data.constData(), std::size_t(data.size()), extra);
+    }
+    void stream(int obj, const char *data, std::size_t size, const QByteArray &extra = {}, bool compress = true)
     {
         beginObject(obj);
-        const QByteArray packed = compress ? m_deflate.zlib(data.constData(), std::size_t(data.size())) : data;
+        const QByteArray packed = compress ? m_deflate.zlib(data, size) : QByteArray(data, qsizetype(size));
         m_out += "<<";
         m_out += extra;
         if (compress)
@@ -259,7 +292,7 @@ private:
     QByteArray m_pageHead;  // maps nominal points onto the rounded paper
 
     // per page
-    QByteArray m_content;
+    std::string m_content; // appended to per character: leaner than QByteArray
     bool m_inText = false;
     int m_face = -1;
     double m_size = 0;
@@ -331,7 +364,7 @@ bool Writer::run(int first, int last)
         if (!blank)
             page(p);
         const int contents = allocate();
-        stream(contents, m_content);
+        stream(contents, m_content.data(), m_content.size());
         const int obj = allocate();
         pageObjects.push_back(obj);
         beginObject(obj);
@@ -416,7 +449,7 @@ void Writer::page(int index)
 {
     const Page &pg = m_model.page(index);
     const auto &shapes = m_model.shapeStyles();
-    m_content += m_pageHead;
+    m_content.append(m_pageHead.constData(), std::size_t(m_pageHead.size()));
     m_inText = false;
     m_face = -1;
     m_render = 0;
@@ -478,7 +511,9 @@ void Writer::page(int index)
             num(m_content, p.h * kPtPerMm, 3);
             m_content += ' ';
             point(p.x, p.y + p.h);
-            m_content += "cm /Im" + QByteArray::number(qsizetype(p.ref + 1)) + " Do Q\n";
+            m_content += "cm /Im";
+            integer(m_content, p.ref + 1);
+            m_content += " Do Q\n";
             break;
         }
         }
@@ -510,7 +545,9 @@ void Writer::text(const Page &pg, const Primitive &p)
     if (s.face != m_face || s.size != m_size) {
         m_face = s.face;
         m_size = s.size;
-        m_content += '/' + face.resource + ' ';
+        m_content += '/';
+        m_content.append(face.resource.constData(), std::size_t(face.resource.size()));
+        m_content += ' ';
         num(m_content, s.size, 3);
         m_content += " Tf\n";
         const int render = table.syntheticBold() ? 2 : 0;
@@ -576,26 +613,27 @@ void Writer::text(const Page &pg, const Primitive &p)
     const int upem = table.unitsPerEm();
     double advance = 0; // font units
     if (!offsets) {
-        // One string; numbers only where the shaped advance differs from the font's own.
+        // One string of two-byte codes; numbers only where the shaped advance differs
+        // from the font's own.
         m_content += '[';
         bool open = false;
         for (const GlyphTable::Glyph &g : m_glyphs) {
             face.use(g.id, {});
             if (!open) {
-                m_content += '<';
+                m_content += '(';
                 open = true;
             }
-            hex16(m_content, g.id);
+            glyphBytes(m_content, g.id);
             const std::int32_t delta = g.advance - face.advance(g.id);
             if (delta != 0) {
-                m_content += '>';
+                m_content += ')';
                 open = false;
                 num(m_content, -delta * 1000.0 / upem, 2);
             }
             advance += g.advance;
         }
         if (open)
-            m_content += '>';
+            m_content += ')';
         m_content += "]TJ\n";
     } else {
         // Marks and other placed glyphs: each glyph at its own place.
