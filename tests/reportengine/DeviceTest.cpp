@@ -134,7 +134,6 @@ TEST(Devices, PdfWriterMatchesQtsPdfEngine)
             EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name.toStdString();
         EXPECT_EQ(pdfcheck::structureProblems(ours), QString());
         EXPECT_LT(pdfcheck::differingPixels(ours, qt), 0.002);
-        if (qEnvironmentVariableIsSet("KEEP_PDF")) { QFile::copy(ours, QString::fromUtf8(qgetenv("KEEP_PDF")) + QString::fromLatin1(name) + ".pdf"); QFile::copy(qt, QString::fromUtf8(qgetenv("KEEP_PDF")) + QString::fromLatin1(name) + "-qt.pdf"); fprintf(stderr, "diff %g\n", pdfcheck::differingPixels(ours, qt)); }
     }
 }
 

@@ -326,7 +326,6 @@ TEST_F(DispatcherWindowTest, DemoInvoicesAsPdfReadAsQtsPdfEngineWritesThem)
             EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name.toStdString();
         EXPECT_EQ(pdfcheck::structureProblems(ours), QString());
         EXPECT_LT(pdfcheck::differingPixels(ours, qt), 0.002);
-        if (qEnvironmentVariableIsSet("KEEP_PDF")) { QFile::copy(ours, QString::fromUtf8(qgetenv("KEEP_PDF")) + QString::fromLatin1(invoice) + ".pdf"); QFile::copy(qt, QString::fromUtf8(qgetenv("KEEP_PDF")) + QString::fromLatin1(invoice) + "-qt.pdf"); fprintf(stderr, "diff %g\n", pdfcheck::differingPixels(ours, qt)); }
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
