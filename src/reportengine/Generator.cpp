@@ -149,6 +149,8 @@ struct Generator::Impl
     void startPage()
     {
         page.emplace();
+        if (model->pageCount() > 0)
+            page->reserveLike(model->page(model->pageCount() - 1));
         ++pageIndex;
         layout.setPageNumber(pageIndex + 1);
         const PageSetup &ps = report.page;

@@ -1,13 +1,10 @@
 #include "reportengine/PdfDevice.h"
 
 #include "reportengine/PageModel.h"
-#include "reportengine/PagePainter.h"
+#include "reportengine/PdfWriter.h"
 #include "reportengine/ReportError.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QFile>
 
 #include <algorithm>
 
@@ -15,27 +12,16 @@ namespace reportengine {
 
 void PdfDevice::write(const PageModel &model, const QString &fileName, int fromPage, int toPage)
 {
-    const PageSetup &setup = model.pageSetup();
-    QPdfWriter writer(fileName);
-    writer.setTitle(model.jobName());
-    writer.setCreator(QStringLiteral("Tarvo - Sistemas Corporativos"));
-    const QPageSize size(QSizeF(setup.width, setup.height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    writer.setPageLayout(QPageLayout(size, setup.width > setup.height ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !write(model, file, fromPage, toPage) || !file.flush())
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
+}
+
+bool PdfDevice::write(const PageModel &model, QIODevice &device, int fromPage, int toPage)
+{
     const int last = toPage <= 0 ? model.pageCount() : std::min(toPage, model.pageCount());
     const int first = std::max(1, fromPage);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
-    const PagePainter pages(model);
-    const QRectF target = writer.pageLayout().fullRectPixels(writer.resolution());
-    for (int page = first; page <= last; ++page) {
-        if (page > first)
-            writer.newPage();
-        pages.paint(painter, page - 1, target);
-    }
-    if (!painter.end())
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
+    return PdfWriter::write(model, device, first - 1, last - 1);
 }
 
 } // namespace reportengine

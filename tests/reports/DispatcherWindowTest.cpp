@@ -7,6 +7,8 @@
 #include "library/ExceptionRouting.h"
 #include "library/U_Datamodule_Library.h"
 #include "reportengine/Generator.h"
+#include "reportengine/PdfComparison.h"
+#include "reportengine/PdfDevice.h"
 #include "reportengine/PageModel.h"
 #include "reportengine/Report.h"
 #include "reports/DispatcherReportLayout.h"
@@ -430,6 +432,34 @@ TEST_F(DispatcherWindowTest, BlocksAsLongAsTheirColumnsAllowPrintEveryLineOnceIn
                     at = found;
             }
     }
+}
+
+// The demo invoices through the PDF writer read as Qt's PDF engine painting the same
+// pages writes them: pages, text, embedded subsets, structure and rendering.
+TEST_F(DispatcherWindowTest, DemoInvoicesAsPdfReadAsQtsPdfEngineWritesThem)
+{
+    open();
+    QTemporaryDir dir;
+    for (const auto &[invoice, details] : {std::pair{"24001", true}, {"24002", false}, {"24003", false}, {"24004", false}}) {
+        SCOPED_TRACE(invoice);
+        window->ppRelatorioBeforePrint(); // the company logo
+        const auto pages = runAndGenerate(QString::fromLatin1(invoice), details);
+        const QString ours = dir.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(invoice)));
+        const QString qt = dir.filePath(QStringLiteral("%1-qt.pdf").arg(QString::fromLatin1(invoice)));
+        reportengine::PdfDevice::write(*pages, ours);
+        pdfcheck::writeWithQt(*pages, qt);
+
+        EXPECT_EQ(pdfcheck::pages(ours), pages->pageCount());
+        EXPECT_EQ(pdfcheck::pages(ours), pdfcheck::pages(qt));
+        EXPECT_EQ(pdfcheck::lines(ours), pdfcheck::lines(qt));
+        const auto fonts = pdfcheck::fonts(ours);
+        EXPECT_FALSE(fonts.empty());
+        for (const auto &font : fonts)
+            EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name.toStdString();
+        EXPECT_EQ(pdfcheck::structureProblems(ours), QString());
+        EXPECT_LT(pdfcheck::differingPixels(ours, qt), 0.002);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 } // namespace
