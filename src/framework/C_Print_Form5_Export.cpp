@@ -5,7 +5,6 @@
 #include "framework/Translator.h"
 #include "framework/TranslatorDialogs.h"
 #include "framework/U_RelatorioExportar.h"
-#include "framework/ExportFile.h"
 #include "framework/XlsxExport.h"
 #include "reportengine/Generator.h"
 #include "reportengine/PageModel.h"
@@ -46,6 +45,25 @@ QString noOffice()
 const QString kNoOfficeTitle = QStringLiteral(".:: Advertência ::.");
 const QString kSheetName = QStringLiteral("Relatório");
 
+// Added to the closing message when texts were cut to what a cell holds.
+QString cutCellsNote(const framework::XlsxExportResult &result)
+{
+    if (result.cutCells == 0)
+        return {};
+    const QString limit = QStringLiteral("32.767");
+    if (result.cutCells == 1)
+        return QStringLiteral("1 texto com mais de %1 caracteres foi cortado, na célula %2.")
+            .arg(limit, result.firstCutCell);
+    return QStringLiteral("%1 textos com mais de %2 caracteres foram cortados, o primeiro na célula %3.")
+        .arg(result.cutCells)
+        .arg(limit, result.firstCutCell);
+}
+
+QString withNote(const QString &text, const QString &note)
+{
+    return note.isEmpty() ? text : text + kCrLf + note;
+}
+
 // The database-wait cursor for a scope, restored also when the scope fails.
 struct WaitCursor
 {
@@ -81,29 +99,38 @@ void TF_Print_Form5::exportar_excel(db::Query &Q_Registro, const QString &caminh
     if (QFileInfo::exists(caminho) &&
         showMessage(QMessageBox::Warning, overwriteQuestion(), QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return;
+    framework::XlsxExportResult result;
     {
         WaitCursor hourglass;
         framework::XlsxExportOptions options;
         options.columnCount = NumeroTotalColunas;
         options.widths = framework::XlsxExportOptions::Widths::Grow;
         framework::XlsxWriter writer;
-        framework::exportQueryToXlsx(writer, Q_Registro, caminho, options);
+        result = framework::exportQueryToXlsx(writer, Q_Registro, caminho, options);
     }
-    showMessage(QMessageBox::Information, kDone);
+    showMessage(QMessageBox::Information, withNote(kDone, cutCellsNote(result)));
 }
 
 void TF_Print_Form5::exportar_excel2(db::Query &Q_Registro, const QString &caminho)
 {
     try {
+        framework::XlsxExportResult result;
         {
             WaitCursor hourglass;
             framework::XlsxExportOptions options;
             options.sheetName = kSheetName;
-            framework::exportQueryToXlsx(XLS, Q_Registro, caminho, options);
+            result = framework::exportQueryToXlsx(XLS, Q_Registro, caminho, options);
         }
-        if (titledMessage(this, QMessageBox::Question, kOpenTitle, openQuestion(),
-                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        const QString note = cutCellsNote(result);
+        const QString question = note.isEmpty() ? openQuestion()
+                                                : QStringLiteral("Exportação concluída! ") + kCrLf + note + kCrLf +
+                                                      QStringLiteral("Deseja visualizar a planilha?");
+        if (titledMessage(this, QMessageBox::Question, kOpenTitle, question, QMessageBox::Yes | QMessageBox::No) ==
+            QMessageBox::Yes)
             abrir_planilha(caminho);
+    } catch (const std::exception &e) {
+        // No office program is needed to write the file: the cause is what helps.
+        showMessage(QMessageBox::Information, withNote(kSpreadsheetFailure, QString::fromUtf8(e.what())));
     } catch (...) {
         showMessage(QMessageBox::Information, kSpreadsheetFailure);
     }
@@ -118,9 +145,7 @@ void TF_Print_Form5::exportar_pdf(reportengine::Report &ppRelatorio, const QStri
         WaitCursor hourglass;
         reportengine::Generator generator(ppRelatorio);
         const std::shared_ptr<reportengine::PageModel> pages = generator.run();
-        framework::ExportFile file(caminho);
-        reportengine::PdfDevice::write(*pages, file.tempPath());
-        file.commit();
+        reportengine::PdfDevice::write(*pages, caminho); // replaces the file only when complete
     }
     showMessage(QMessageBox::Information, kDone);
 }

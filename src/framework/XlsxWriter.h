@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <stdexcept>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -17,10 +18,17 @@ namespace framework {
 // close() writes to its file; a workbook still open when the writer is reopened or
 // destroyed is discarded without writing anything. Rows stream to a temporary file
 // (constant memory), so cells must be written row by row, top to bottom.
-// Every failure throws std::runtime_error; the writer is then closed.
+// Every failure throws XlsxWriter::Error, whose text is the cause; the writer is then
+// closed.
 class XlsxWriter
 {
 public:
+    class Error : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     enum class Style { Plain, Header, Date, DateTime };
 
     XlsxWriter();

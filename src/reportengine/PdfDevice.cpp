@@ -1,5 +1,6 @@
 #include "reportengine/PdfDevice.h"
 
+#include "common/SaveFile.h"
 #include "reportengine/PageModel.h"
 #include "reportengine/PagePainter.h"
 #include "reportengine/ReportError.h"
@@ -16,7 +17,10 @@ namespace reportengine {
 void PdfDevice::write(const PageModel &model, const QString &fileName, int fromPage, int toPage)
 {
     const PageSetup &setup = model.pageSetup();
-    QPdfWriter writer(fileName);
+    // QPainter::end() does not report failed writes: the save file checks them, and
+    // the target is replaced only by a complete document.
+    common::SaveFile file(fileName);
+    QPdfWriter writer(file.device());
     writer.setTitle(model.jobName());
     writer.setCreator(QStringLiteral("Tarvo - Sistemas Corporativos"));
     const QPageSize size(QSizeF(setup.width, setup.height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
@@ -36,6 +40,7 @@ void PdfDevice::write(const PageModel &model, const QString &fileName, int fromP
     }
     if (!painter.end())
         throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
+    file.commit();
 }
 
 } // namespace reportengine
