@@ -12,7 +12,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -81,6 +83,7 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget *parent) : TF_Consult_Form5(p
         case Kind::FolderButton: {
             auto *button = new QToolButton(this);
             button->setAutoRaise(true);
+            button->setFocusPolicy(Qt::NoFocus); // a speed button: the typing stays where it is
             button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
             w = button;
             break;
@@ -107,7 +110,21 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget *parent) : TF_Consult_Form5(p
     SaveDialog1->setDefaultSuffix(QStringLiteral("xlsx"));
 
     B_Localiza->setOnClick([this](QObject *sender) { B_LocalizaClick(sender); });
+    // "&Sair" and "&Salvar" share their Alt letter: inside this window it saves (Esc
+    // still leaves).
+    B_Sair->installEventFilter(this);
     connect(b_arquivo, &QToolButton::clicked, this, library::guarded([this] { b_arquivoClick(b_arquivo); }));
+}
+
+bool TF_RelatorioExportar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == B_Sair && event->type() == QEvent::Shortcut &&
+        static_cast<QShortcutEvent *>(event)->key() == QKeySequence::mnemonic(B_Localiza->text())) {
+        if (B_Localiza->isVisible() && B_Localiza->isEnabled())
+            B_Localiza->click();
+        return true;
+    }
+    return TF_Consult_Form5::eventFilter(watched, event);
 }
 
 TF_RelatorioExportar::~TF_RelatorioExportar()

@@ -1,5 +1,6 @@
 #include "ExportFixture.h"
 #include "XlsxReader.h"
+#include "support/SmallFileSystem.h"
 
 #include "framework/U_RelatorioExportar.h"
 #include "reportengine/Item.h"
@@ -9,6 +10,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -73,6 +76,43 @@ TEST_F(PdfExport, TheOverwriteQuestionGuardsAnExistingFile)
         EXPECT_EQ(answerer->shown.size(), 3u); // question, done
         EXPECT_NE(contents(file), QByteArray("keep me"));
     }
+}
+
+// A full disk, a link and a long name: the PDF is checked complete before the done
+// message, a link stays a link, and failures name the file and the cause.
+TEST_F(PdfExport, AFullDiskIsAFailureNamingTheFile)
+{
+    testsupport::SmallFileSystem disk("16k");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    for (int i = 0; i < 30; ++i) // enough pages not to fit
+        report.pageHeader << reportengine::label(QStringLiteral("Linha %1 ").arg(i).repeated(8), {0, 6.0 + i * 5, 190, 5});
+    const QString file = disk.filePath(QStringLiteral("r.pdf"));
+    write(file, "old");
+    answerer->answers = {QMessageBox::Yes};
+    EXPECT_THROW(form->exportar_pdf(report, file), std::runtime_error);
+    ASSERT_EQ(answerer->shown.size(), 1u); // the question only, no done message
+    EXPECT_EQ(contents(file), QByteArray("old"));
+    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("r.pdf")});
+}
+
+TEST_F(PdfExport, ALinkStaysALinkAndLongNamesWork)
+{
+    write(path(QStringLiteral("real.pdf")), "old");
+    QFile::link(QStringLiteral("real.pdf"), path(QStringLiteral("link.pdf")));
+    const QString longName = QString(245, u'n') + QStringLiteral(".pdf");
+    for (const QString &name : {QStringLiteral("link.pdf"), longName}) {
+        SCOPED_TRACE(name.toStdString());
+        answerer->shown.clear();
+        answerer->answers = {QMessageBox::Yes};
+        form->exportar_pdf(report, path(name));
+        ASSERT_FALSE(answerer->shown.empty());
+        EXPECT_EQ(answerer->shown.back().text, QStringLiteral("Relatório exportado com sucesso"));
+        EXPECT_TRUE(pdfText(path(name)).contains(QStringLiteral("Relação exportada")));
+    }
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.pdf"))).isSymLink());
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("link.pdf"), longName, QStringLiteral("real.pdf")}));
+    EXPECT_EQ(handled, 0);
 }
 
 class ExportWindow : public PdfExport
@@ -147,6 +187,36 @@ TEST_F(ExportWindow, AnEmptyPathIsRefused)
     EXPECT_EQ(answerer->shown[0].text,
               QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"));
     EXPECT_TRUE(files().isEmpty());
+}
+
+// Driven by keys: the folder button never takes the focus, Alt+S saves (the window's
+// own action wins over "&Sair"), Esc leaves.
+TEST_F(ExportWindow, KeysSaveAndLeaveAndTheFolderButtonTakesNoFocus)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->caminho->setFocus();
+    window->caminho->setText(path(QStringLiteral("keys.xlsx")));
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), window->b_arquivo);
+    }
+    answerer->otherModal = [](QWidget *modal) { modal->close(); }; // the save dialog
+    QTest::mouseClick(window->b_arquivo, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_NE(QApplication::focusWidget(), window->b_arquivo);
+
+    for (int press = 1; press <= 2; ++press) { // Qt alternates between clashing keys
+        SCOPED_TRACE(press);
+        answerer->answers = {QMessageBox::No};
+        QFile::remove(path(QStringLiteral("keys.xlsx")));
+        window->caminho->setFocus();
+        QTest::keyClick(window->caminho, Qt::Key_S, Qt::AltModifier);
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("keys.xlsx"))));
+        EXPECT_TRUE(window->isVisible());
+    }
+    QTest::keyClick(window->caminho, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(handled, 0);
 }
 
 TEST_F(ExportWindow, TheSaveDialogDefaultsToXlsx)
