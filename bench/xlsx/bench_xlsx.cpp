@@ -1,7 +1,9 @@
 // Export of a typed query to .xlsx against a bare libxlsxwriter loop writing the same
 // typed cells, run alternately (medians), and the peak memory the export adds. Prints
 // key=value lines.
-//   bench_xlsx CONNINFO ROWS [REPEATS]
+//   bench_xlsx CONNINFO ROWS [REPEATS] [whole|batches]
+// whole: the query is read whole before the exports (as report windows open theirs);
+// batches: each export reads it forward-only in batches, its rows never all in memory.
 #include "db/Database.h"
 #include "db/Query.h"
 #include "framework/XlsxExport.h"
@@ -97,11 +99,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_xlsx CONNINFO ROWS [REPEATS]\n");
+        std::fprintf(stderr, "usage: bench_xlsx CONNINFO ROWS [REPEATS] [whole|batches]\n");
         return 2;
     }
     const int rows = std::atoi(argv[2]);
     const int repeats = std::max(1, argc > 3 ? std::atoi(argv[3]) : 5);
+    const bool batches = argc > 4 && std::string(argv[4]) == "batches";
     PGconn *conn = PQconnectdb(argv[1]);
     if (PQstatus(conn) != CONNECTION_OK) {
         std::fprintf(stderr, "%s", PQerrorMessage(conn));
@@ -116,14 +119,18 @@ int main(int argc, char **argv)
         db::Query query(database);
         query.setSql(QString::fromLatin1(kSql));
         query.setParam(QStringLiteral("n"), rows, db::ParamType::Integer);
-        const long beforeQuery = vmHwmKb();
-        query.open();
-        queryKb = vmHwmKb() - beforeQuery;
+        if (!batches) {
+            const long beforeQuery = vmHwmKb();
+            query.open();
+            queryKb = vmHwmKb() - beforeQuery;
+        }
 
         framework::XlsxWriter writer;
         const auto exportOnce = [&] {
             QElapsedTimer t;
             t.start();
+            if (batches)
+                query.openForwardOnly();
             framework::exportQueryToXlsx(writer, query, dir.filePath(QStringLiteral("export.xlsx")));
             return t.nsecsElapsed() / 1e9;
         };
@@ -156,6 +163,7 @@ int main(int argc, char **argv)
     }
     PQfinish(conn);
     std::printf("rows=%d\n", rows);
+    std::printf("query_reading=%s\n", batches ? "batches" : "whole");
     std::printf("alternations=%d\n", repeats);
     std::printf("export_seconds=%.3f\n", median(exportSeconds));
     std::printf("bare_seconds=%.3f\n", median(bareSeconds));

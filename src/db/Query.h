@@ -42,6 +42,9 @@ public:
 
     void open();
     void openOnDemand(int batchSize = 200);
+    // On demand for one pass from the first row to the last (an export of a large
+    // result): only the batch being read stays in memory; the rows passed are gone.
+    void openForwardOnly(int batchSize = 2000);
     // Runs a statement that returns no rows to read; returns the affected row count.
     long long execSql();
     void close();
