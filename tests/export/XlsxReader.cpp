@@ -82,7 +82,7 @@ QString unescape(const QString &stored)
         out += QChar(char16_t(m.captured(1).toUShort(nullptr, 16)));
         from = m.capturedEnd();
     }
-    return out + QStringView(stored).mid(from);
+    return out + stored.mid(from);
 }
 
 } // namespace
