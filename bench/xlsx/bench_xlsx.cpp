@@ -6,8 +6,8 @@
 // batches: each export reads it forward-only in batches, its rows never all in memory.
 #include "db/Database.h"
 #include "db/Query.h"
-#include "framework/XlsxExport.h"
-#include "framework/XlsxWriter.h"
+#include "framework/export/XlsxExport.h"
+#include "framework/export/XlsxWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
