@@ -52,7 +52,7 @@ QString escapeLookalikes(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && isHex(text[i + 2]) &&
             isHex(text[i + 3]) && isHex(text[i + 4]) && isHex(text[i + 5]) && text[i + 6] == u'_')
-            out += QLatin1String("_x005F");
+            out += QLatin1String("_x005F_"); // the underscore, escaped
         else
             out += text[i];
     }

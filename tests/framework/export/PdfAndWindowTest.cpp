@@ -7,11 +7,15 @@
 #include "reportengine/Report.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -82,18 +86,24 @@ TEST_F(PdfExport, TheOverwriteQuestionGuardsAnExistingFile)
 // message, a link stays a link, and failures name the file and the cause.
 TEST_F(PdfExport, AFullDiskIsAFailureNamingTheFile)
 {
-    testsupport::SmallFileSystem disk("16k");
+    testsupport::SmallFileSystem disk("64k");
     if (!disk.mounted())
         GTEST_SKIP() << disk.reason().toStdString();
-    for (int i = 0; i < 30; ++i) // enough pages not to fit
-        report.pageHeader << reportengine::label(QStringLiteral("Linha %1 ").arg(i).repeated(8), {0, 6.0 + i * 5, 190, 5});
+    write(disk.filePath(QStringLiteral("filler")), QByteArray(56 * 1024, 'f')); // leaves less than the PDF needs
     const QString file = disk.filePath(QStringLiteral("r.pdf"));
     write(file, "old");
     answerer->answers = {QMessageBox::Yes};
-    EXPECT_THROW(form->exportar_pdf(report, file), std::runtime_error);
+    try {
+        form->exportar_pdf(report, file);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Não foi possível gravar o arquivo \"%1\".\n%2")
+                                                   .arg(file, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    }
     ASSERT_EQ(answerer->shown.size(), 1u); // the question only, no done message
     EXPECT_EQ(contents(file), QByteArray("old"));
-    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("r.pdf")});
+    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("r.pdf")}));
 }
 
 TEST_F(PdfExport, ALinkStaysALinkAndLongNamesWork)
@@ -193,27 +203,31 @@ TEST_F(ExportWindow, AnEmptyPathIsRefused)
 // own action wins over "&Sair"), Esc leaves.
 TEST_F(ExportWindow, KeysSaveAndLeaveAndTheFolderButtonTakesNoFocus)
 {
+    answerer->otherModal = [](QWidget *modal) { modal->close(); }; // the save dialog
+    window->caminho->setFocus();
+    QTest::mouseClick(window->b_arquivo, Qt::LeftButton, {}, QPoint(2, 2));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->caminho->setFocus();
-    window->caminho->setText(path(QStringLiteral("keys.xlsx")));
+    EXPECT_EQ(QApplication::focusWidget(), window->caminho);
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), window->b_arquivo);
     }
-    answerer->otherModal = [](QWidget *modal) { modal->close(); }; // the save dialog
-    QTest::mouseClick(window->b_arquivo, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_NE(QApplication::focusWidget(), window->b_arquivo);
+    window->caminho->setText(path(QStringLiteral("keys.xlsx")));
 
     for (int press = 1; press <= 2; ++press) { // Qt alternates between clashing keys
         SCOPED_TRACE(press);
         answerer->answers = {QMessageBox::No};
         QFile::remove(path(QStringLiteral("keys.xlsx")));
+        window->activateWindow(); // back from the message box
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->caminho->setFocus();
         QTest::keyClick(window->caminho, Qt::Key_S, Qt::AltModifier);
         EXPECT_TRUE(QFile::exists(path(QStringLiteral("keys.xlsx"))));
         EXPECT_TRUE(window->isVisible());
     }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window->caminho, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(handled, 0);
