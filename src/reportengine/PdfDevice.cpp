@@ -11,16 +11,32 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <memory>
 
 namespace reportengine {
+
+namespace {
+
+// The file's failures are the device's to its callers.
+template <typename Step>
+auto reportingFileErrors(Step &&step)
+{
+    try {
+        return step();
+    } catch (const common::SaveFileError &e) {
+        throw ReportError(e.message());
+    }
+}
+
+} // namespace
 
 void PdfDevice::write(const PageModel &model, const QString &fileName, int fromPage, int toPage)
 {
     const PageSetup &setup = model.pageSetup();
     // QPainter::end() does not report failed writes: the save file checks them, and
     // the target is replaced only by a complete document.
-    common::SaveFile file(fileName);
-    QPdfWriter writer(file.device());
+    const auto file = reportingFileErrors([&] { return std::make_unique<common::SaveFile>(fileName); });
+    QPdfWriter writer(file->device());
     writer.setTitle(model.jobName());
     writer.setCreator(QStringLiteral("Tarvo - Sistemas Corporativos"));
     const QPageSize size(QSizeF(setup.width, setup.height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
@@ -40,7 +56,7 @@ void PdfDevice::write(const PageModel &model, const QString &fileName, int fromP
     }
     if (!painter.end())
         throw ReportError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
-    file.commit();
+    reportingFileErrors([&] { file->commit(); });
 }
 
 } // namespace reportengine

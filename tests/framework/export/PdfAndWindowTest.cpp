@@ -203,12 +203,13 @@ TEST_F(ExportWindow, AnEmptyPathIsRefused)
 // own action wins over "&Sair"), Esc leaves.
 TEST_F(ExportWindow, KeysSaveAndLeaveAndTheFolderButtonTakesNoFocus)
 {
-    answerer->otherModal = [](QWidget *modal) { modal->close(); }; // the save dialog
-    window->caminho->setFocus();
-    QTest::mouseClick(window->b_arquivo, Qt::LeftButton, {}, QPoint(2, 2));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->caminho->setFocus();
+    // Pressed (a click would open the save dialog, released off the button).
+    QTest::mousePress(window->b_arquivo, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(QApplication::focusWidget(), window->caminho);
+    QTest::mouseRelease(window->b_arquivo, Qt::LeftButton, {}, QPoint(-20, -20));
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), window->b_arquivo);
