@@ -460,6 +460,15 @@ QVariant Query::valueAt(int row, int column) const
                             d->dayFirst);
 }
 
+QByteArrayView Query::rawText(int column) const
+{
+    const int row = d->current;
+    if (row < d->firstKept() || row >= d->rows || column < 0 || size_t(column) >= d->columns.size())
+        return {};
+    const auto [result, local] = d->locate(row);
+    return QByteArrayView(PQgetvalue(result, local, column), PQgetlength(result, local, column));
+}
+
 bool Query::isNullAt(int row, int column) const
 {
     if (row < d->firstKept() || row >= d->rows || column < 0 || size_t(column) >= d->columns.size())

@@ -2,6 +2,7 @@
 
 #include "db/Types.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -67,6 +68,9 @@ public:
     QVariant value(const QString &name) const; // throws Error for an unknown field
     bool isNull(int column) const;
     bool isNull(const QString &name) const;
+    // The current row's value as the server wrote it (text, UTF-8, terminated by a
+    // zero byte); empty for a null. For readers that convert values themselves.
+    QByteArrayView rawText(int column) const;
 
     // Random access for item models: rows 0..fetchedRowCount()-1 are in memory.
     int fetchedRowCount() const;

@@ -90,12 +90,11 @@ struct DecimalCell
     bool exact = false;
 };
 
-DecimalCell decimalCell(const common::Decimal &value)
+bool digitsFitACell(QByteArrayView digits)
 {
-    DecimalCell cell{value.toStdString()};
     int significant = 0, trailingZeros = 0;
     bool leading = true;
-    for (const char c : cell.text) {
+    for (const char c : digits) {
         if (c < '0' || c > '9')
             continue;
         if (leading && c == '0')
@@ -104,7 +103,13 @@ DecimalCell decimalCell(const common::Decimal &value)
         ++significant;
         trailingZeros = c == '0' ? trailingZeros + 1 : 0;
     }
-    cell.exact = significant - trailingZeros <= kCellDigits;
+    return significant - trailingZeros <= kCellDigits;
+}
+
+DecimalCell decimalCell(const common::Decimal &value)
+{
+    DecimalCell cell{value.toStdString()};
+    cell.exact = digitsFitACell(QByteArrayView(cell.text.data(), qsizetype(cell.text.size())));
     return cell;
 }
 
@@ -223,6 +228,98 @@ public:
         }
     }
 
+    // The common values straight from the server's text, without building a QVariant:
+    // ISO dates, plain numbers and texts that need no cut or escape. False leaves the
+    // value to cell().
+    bool raw(std::uint32_t row, std::uint16_t col, db::FieldType type, QByteArrayView text)
+    {
+        const char *begin = text.data();
+        const char *end = begin + text.size();
+        switch (type) {
+        case db::FieldType::Text: {
+            if (text.size() > kXlsxCellTextLimit || text.contains("_x"))
+                return false;
+            m_writer.writeText(row, col, begin); // the server's text ends in a zero byte
+            qsizetype characters = 0;
+            for (const char c : text)
+                characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            m_widths.value(col, characters);
+            return true;
+        }
+        case db::FieldType::Integer: {
+            long long v = 0;
+            if (std::from_chars(begin, end, v).ptr != end || v <= -kExactDoubleLimit || v >= kExactDoubleLimit)
+                return false;
+            m_writer.writeNumber(row, col, double(v));
+            m_widths.value(col, text.size());
+            return true;
+        }
+        case db::FieldType::Decimal: {
+            const qsizetype lead = !text.isEmpty() && text[0] == '-' ? 1 : 0;
+            if (text.size() <= lead || !(text[lead] == '.' || (text[lead] >= '0' && text[lead] <= '9')))
+                return false; // NaN, infinities
+            if (!digitsFitACell(text)) {
+                m_writer.writeText(row, col, begin);
+                m_widths.value(col, text.size());
+                return true;
+            }
+            double v = 0;
+            if (std::from_chars(begin, end, v).ptr != end)
+                return false;
+            m_writer.writeNumber(row, col, v);
+            m_widths.value(col, text.size());
+            return true;
+        }
+        case db::FieldType::Float: {
+            double v = 0;
+            if (std::from_chars(begin, end, v).ptr != end || !std::isfinite(v))
+                return false;
+            m_writer.writeNumber(row, col, v);
+            m_widths.value(col, text.size());
+            return true;
+        }
+        case db::FieldType::Boolean:
+            m_writer.writeBoolean(row, col, !text.isEmpty() && text[0] == 't');
+            m_widths.value(col, 5);
+            return true;
+        case db::FieldType::Date:
+        case db::FieldType::DateTime: {
+            // "yyyy-mm-dd" or "yyyy-mm-dd hh:mm:ss[.ffffff]" without a zone.
+            const bool date = type == db::FieldType::Date;
+            if (text.size() < (date ? 10 : 19) || (date && text.size() != 10) || text[4] != '-' || text[7] != '-')
+                return false;
+            int part[6] = {};
+            const int at[6][2] = {{0, 4}, {5, 2}, {8, 2}, {11, 2}, {14, 2}, {17, 2}};
+            for (int i = 0; i < (date ? 3 : 6); ++i)
+                if (std::from_chars(begin + at[i][0], begin + at[i][0] + at[i][1], part[i]).ptr !=
+                    begin + at[i][0] + at[i][1])
+                    return false;
+            double second = part[5];
+            if (!date) {
+                if (text[10] != ' ' || text[13] != ':' || text[16] != ':')
+                    return false;
+                if (text.size() > 19) {
+                    if (text[19] != '.')
+                        return false;
+                    double fraction = 0;
+                    if (std::from_chars(begin + 19, end, fraction).ptr != end)
+                        return false;
+                    second += fraction;
+                }
+            }
+            const QDate day(part[0], part[1], part[2]);
+            if (!(day >= kFirstCellDate && day <= kLastCellDate))
+                return false;
+            m_writer.writeDateTime(row, col, part[0], part[1], part[2], part[3], part[4], second,
+                                   date ? Style::Date : Style::DateTime);
+            m_widths.value(col, date ? 10 : 19);
+            return true;
+        }
+        case db::FieldType::Binary: return false;
+        }
+        return false;
+    }
+
 private:
     void text(std::uint32_t row, std::uint16_t col, const QString &value)
     {
@@ -283,7 +380,8 @@ XlsxExportResult exportQueryToXlsx(XlsxWriter &writer, db::Query &query, const Q
             for (int c = 0; c < columns; ++c) {
                 if (query.isNull(c))
                     continue; // an empty cell, not a zero or the date-time 0
-                cells.cell(row, std::uint16_t(c), types[c], query.value(c));
+                if (!cells.raw(row, std::uint16_t(c), types[c], query.rawText(c)))
+                    cells.cell(row, std::uint16_t(c), types[c], query.value(c));
             }
         }
 

@@ -95,6 +95,19 @@ void XlsxWriter::writeText(std::uint32_t row, std::uint16_t col, const QString &
           "cannot write a text cell");
 }
 
+void XlsxWriter::writeText(std::uint32_t row, std::uint16_t col, const char *utf8)
+{
+    check(worksheet_write_string(sheet("text"), row, col, utf8, nullptr), "cannot write a text cell");
+}
+
+void XlsxWriter::writeDateTime(std::uint32_t row, std::uint16_t col, int year, int month, int day, int hour,
+                               int minute, double second, Style style)
+{
+    lxw_datetime value{year, month, day, hour, minute, second};
+    check(worksheet_write_datetime(sheet("date-time"), row, col, &value, style == Style::Date ? m_date : m_dateTime),
+          "cannot write a date-time cell");
+}
+
 void XlsxWriter::writeNumber(std::uint32_t row, std::uint16_t col, double value, Style style)
 {
     check(worksheet_write_number(sheet("number"), row, col, value, pick(style, m_header, m_date, m_dateTime)),

@@ -44,10 +44,15 @@ public:
     void addSheet(const QString &name);
 
     void writeText(std::uint32_t row, std::uint16_t col, const QString &text, Style style = Style::Plain);
+    // Zero-terminated UTF-8 of at most the cell's limit, escapes done by the caller.
+    void writeText(std::uint32_t row, std::uint16_t col, const char *utf8);
     void writeNumber(std::uint32_t row, std::uint16_t col, double value, Style style = Style::Plain);
     void writeBoolean(std::uint32_t row, std::uint16_t col, bool value);
     void writeDate(std::uint32_t row, std::uint16_t col, const QDate &date);
     void writeDateTime(std::uint32_t row, std::uint16_t col, const QDateTime &dateTime);
+    // Calendar parts as they are, for readers that parse dates themselves.
+    void writeDateTime(std::uint32_t row, std::uint16_t col, int year, int month, int day, int hour, int minute,
+                       double second, Style style);
 
     void setColumnWidth(std::uint16_t col, double width); // Excel character units
     void freezeRows(std::uint32_t rows);
