@@ -69,6 +69,7 @@ struct Query::Private
     QByteArray cursor;
     bool ownsTransaction = false;
     int batchSize = 200;
+    bool forwardOnly = false; // batches read are dropped when the next arrives
 
     explicit Private(Database &database) : db(&database) {}
 
@@ -189,11 +190,14 @@ struct Query::Private
         batches.push_back(std::move(r));
     }
 
+    // The first row still in memory.
+    int firstKept() const { return batchStart.empty() ? rows : batchStart.front(); }
+
     // The batch holding a row; rows of one batch are the common case.
     std::pair<const PGresult *, int> locate(int row) const
     {
         if (batches.size() == 1)
-            return {batches.front().get(), row};
+            return {batches.front().get(), row - batchStart.front()};
         const auto it = std::upper_bound(batchStart.begin(), batchStart.end(), row);
         const size_t b = size_t(it - batchStart.begin()) - 1;
         return {batches[b].get(), row - batchStart[b]};
@@ -205,6 +209,10 @@ struct Query::Private
             return 0;
         const QByteArray command = "FETCH FORWARD " + QByteArray::number(count) + " FROM " + cursor;
         detail::Result r = run(command, false);
+        if (forwardOnly) {
+            batches.clear();
+            batchStart.clear();
+        }
         const int n = PQntuples(r.get());
         append(std::move(r));
         if (n < count)
@@ -239,6 +247,7 @@ struct Query::Private
         current = 0;
         active = false;
         complete = true;
+        forwardOnly = false;
     }
 };
 
@@ -352,6 +361,12 @@ void Query::openOnDemand(int batchSize)
     }
 }
 
+void Query::openForwardOnly(int batchSize)
+{
+    openOnDemand(batchSize);
+    d->forwardOnly = true;
+}
+
 long long Query::execSql()
 {
     close();
@@ -378,6 +393,8 @@ bool Query::isActive() const { return d->active; }
 
 bool Query::first()
 {
+    if (d->firstKept() > 0)
+        throw Error(QStringLiteral("A forward-only query cannot go back to its first row"));
     d->current = 0;
     return !eof();
 }
@@ -442,7 +459,7 @@ QVariant Query::valueAt(int row, int column) const
     if (column < 0 || size_t(column) >= d->columns.size())
         throw Error(QStringLiteral("Field index %1 out of range").arg(column));
     const FieldType type = d->columns[size_t(column)].type;
-    if (row < 0 || row >= d->rows)
+    if (row < d->firstKept() || row >= d->rows)
         return detail::nullOf(type);
     const auto [result, local] = d->locate(row);
     if (PQgetisnull(result, local, column))
@@ -451,9 +468,18 @@ QVariant Query::valueAt(int row, int column) const
                             d->dayFirst);
 }
 
+QByteArrayView Query::rawText(int column) const
+{
+    const int row = d->current;
+    if (row < d->firstKept() || row >= d->rows || column < 0 || size_t(column) >= d->columns.size())
+        return {};
+    const auto [result, local] = d->locate(row);
+    return QByteArrayView(PQgetvalue(result, local, column), PQgetlength(result, local, column));
+}
+
 bool Query::isNullAt(int row, int column) const
 {
-    if (row < 0 || row >= d->rows || column < 0 || size_t(column) >= d->columns.size())
+    if (row < d->firstKept() || row >= d->rows || column < 0 || size_t(column) >= d->columns.size())
         return true;
     const auto [result, local] = d->locate(row);
     return PQgetisnull(result, local, column);

@@ -10,7 +10,9 @@ class PageModel;
 
 // Writes a page model to a PDF file: vector text with the subsets of the fonts used
 // embedded, the paper size of the report, the job name as the document title.
-// Pages are 1-based; toPage 0 means the last.
+// Pages are 1-based; toPage 0 means the last. The target is replaced only by a complete
+// file (common::SaveFile); throws ReportError naming the file and the cause when it
+// cannot be written.
 class PdfDevice
 {
 public:

@@ -121,6 +121,28 @@ TEST_F(QueryTest, OnDemandReadsInBatchesAndEndsItsOwnBlock)
     EXPECT_EQ(q.valueAt(999, 0).toInt(), 1000);
 }
 
+// One pass keeps one batch: the rows passed are gone, going back is refused.
+TEST_F(QueryTest, ForwardOnlyReadingKeepsOnlyTheBatchBeingRead)
+{
+    Query q(*database);
+    q.setSql(QStringLiteral("select g, case when g % 3 = 0 then null else g end as h from generate_series(1, 1000) g"));
+    q.openForwardOnly(64);
+    long long sum = 0;
+    int nulls = 0;
+    for (bool more = q.first(); more; more = q.next()) {
+        sum += q.value(0).toLongLong();
+        nulls += q.isNull(1);
+    }
+    EXPECT_EQ(sum, 500500);
+    EXPECT_EQ(nulls, 333);
+    EXPECT_TRUE(q.valueAt(10, 0).isNull()); // passed
+    EXPECT_THROW(q.first(), db::Error);
+    EXPECT_EQ(PQtransactionStatus(database->handle()), PQTRANS_IDLE);
+    q.open(); // a plain reopen reads it whole again
+    EXPECT_TRUE(q.first());
+    EXPECT_EQ(q.valueAt(10, 0).toInt(), 11);
+}
+
 TEST_F(QueryTest, SmallOnDemandResultEndsTheBlockAtOnce)
 {
     Query q(*database);
