@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "library/FormatSettings.h"
 #include "library/IniTranslator.h"
+#include "library/RoleProof.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -90,8 +91,14 @@ QString TDataModule_Library::rolePassword()
 void TDataModule_Library::Database1AfterConnect()
 {
     db::Query q(Database1);
-    q.setSql(QStringLiteral("CALL tarvo.habilita_papel(:senha)"));
-    q.setParam(QStringLiteral("senha"), rolePassword());
+    // The password never travels: the role is enabled with a proof that answers a
+    // one-time challenge of the database, so statement logging cannot record it.
+    q.setSql(QStringLiteral("select sal, desafio from tarvo.desafio_papel()"));
+    q.open();
+    const QString proof = library::RoleProof::answer(rolePassword(), q.value(0).toString(), q.value(1).toString());
+    q.close();
+    q.setSql(QStringLiteral("CALL tarvo.habilita_papel(:prova)"));
+    q.setParam(QStringLiteral("prova"), proof);
     q.execSql();
 
     q.setSql(QStringLiteral("CALL tarvo.set_nls_parameters()"));
