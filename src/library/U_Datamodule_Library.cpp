@@ -6,11 +6,14 @@
 #include "library/RoleProof.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtDebug>
+
+#include <dlfcn.h>
 
 TDataModule_Library *DataModule_Library = nullptr;
 
@@ -37,6 +40,23 @@ QString executableDir()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
+// The translation file: beside the host's executable, else the one of an installation
+// (in its data directory, found from the library's own place).
+QString translationFile()
+{
+    const QString beside = executableDir() + QStringLiteral("/traducaodevexpress.ini");
+#ifdef EDP_LIBDIR_TO_DATADIR
+    Dl_info info{};
+    if (!QFileInfo::exists(beside) && dladdr(reinterpret_cast<const void *>(&translationFile), &info) && info.dli_fname) {
+        const QString installed = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()
+            + QStringLiteral("/" EDP_LIBDIR_TO_DATADIR "/traducaodevexpress.ini");
+        if (QFileInfo::exists(installed))
+            return QDir::cleanPath(installed);
+    }
+#endif
+    return beside;
+}
+
 } // namespace
 
 TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
@@ -57,7 +77,7 @@ TDataModule_Library::~TDataModule_Library()
 
 void TDataModule_Library::DataModuleCreate()
 {
-    const QString path = executableDir() + QStringLiteral("/traducaodevexpress.ini");
+    const QString path = translationFile();
     if (!QFileInfo::exists(path))
         return;
     try {
