@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ protected:
         }();
         return info;
     }
-    static QString clerkConnInfo() { return ownerConnInfo().replace(QStringLiteral("user=edp"), u"user=" + kClerk); }
+    static QString clerkConnInfo() { return ownerConnInfo().replace(QStringLiteral("user=edp"), QStringLiteral("user=") + kClerk); }
 
     void SetUp() override
     {
@@ -105,9 +106,11 @@ TEST_F(ClerkTest, OwnConnectionEnablesTheRoleAndThePasswordNeverReachesTheLog)
     owner.exec(QStringLiteral("alter role %1 in database erp_clerk_tests reset log_statement").arg(kClerk));
 
     const QString written = log.read();
-    // Logging was on: both attempts are there with their parameter.
-    EXPECT_EQ(written.count(QStringLiteral("CALL tarvo.habilita_papel($1)")), 2) << written.toStdString();
-    EXPECT_EQ(written.count(QStringLiteral("parameters: $1 = '")), 2) << written.toStdString();
+    // Logging was on: both attempts are there, each with its proof as the parameter.
+    EXPECT_EQ(written.count(QRegularExpression(QStringLiteral("execute [^:]*: CALL tarvo.habilita_papel\\(\\$1\\)"))), 2)
+        << written.toStdString();
+    EXPECT_EQ(written.count(QRegularExpression(QStringLiteral("parameters: \\$1 = '[0-9a-f]{64}'"))), 2)
+        << written.toStdString();
     EXPECT_FALSE(written.contains(kPassword));
     EXPECT_FALSE(written.contains(QStringLiteral("wrong password")));
 }
@@ -141,7 +144,7 @@ TEST_F(ClerkTest, ReportAndSearchFlowsInAClerksSession)
     QApplication::processEvents();
     EXPECT_EQ(window->DBLookupComboBox1->count(), 2); // the clerk's companies only
 
-    // Search: the dialog over the company's invoices, narrowed by a word, confirmed.
+    // Search: the dialog over the company's invoices, then a word that finds one.
     int rowsShown = -1;
     QTimer poll;
     poll.setInterval(20);
@@ -151,8 +154,7 @@ TEST_F(ClerkTest, ReportAndSearchFlowsInAClerksSession)
         poll.stop();
         rowsShown = F_PesquisaGlobal5->Query->fetchedRowCount();
         F_PesquisaGlobal5->Word_Search->setText(QStringLiteral("24003"));
-        QApplication::processEvents();
-        F_PesquisaGlobal5->B_OKClick();
+        F_PesquisaGlobal5->B_LocalizaClick(); // one row found: confirmed
     });
     poll.start();
     window->b_invoiceClick(window->b_invoice);
