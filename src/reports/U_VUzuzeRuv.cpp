@@ -1,7 +1,7 @@
 #include "reports/U_VUzuzeRuv.h"
 
-#include "framework/FormStyle.h"
-#include "framework/Icons.h"
+#include "framework/kit/FormStyle.h"
+#include "framework/kit/Glyphs.h"
 #include "library/ExceptionRouting.h"
 #include "library/GlobalRoutines.h"
 #include "library/U_Datamodule_Library.h"
