@@ -6,7 +6,7 @@
 #include "LibraryApplication.h"
 
 #include "db/Query.h"
-#include "framework/FormFactory.h"
+#include "framework/kit/FormFactory.h"
 #include "library/ExceptionRouting.h"
 #include "library/RoleProof.h"
 #include "library/U_Datamodule_Library.h"
