@@ -3,13 +3,17 @@
 #include "db/Query.h"
 #include "library/FormatSettings.h"
 #include "library/IniTranslator.h"
+#include "library/RoleProof.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtDebug>
+
+#include <dlfcn.h>
 
 TDataModule_Library *DataModule_Library = nullptr;
 
@@ -30,6 +34,23 @@ QString executableDir()
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+// The translation file: beside the host's executable, else the one of an installation
+// (in its data directory, found from the library's own place).
+QString translationFile()
+{
+    const QString beside = executableDir() + QStringLiteral("/traducaodevexpress.ini");
+#ifdef EDP_LIBDIR_TO_DATADIR
+    Dl_info info{};
+    if (!QFileInfo::exists(beside) && dladdr(reinterpret_cast<const void *>(&translationFile), &info) && info.dli_fname) {
+        const QString installed = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()
+            + QStringLiteral("/" EDP_LIBDIR_TO_DATADIR "/traducaodevexpress.ini");
+        if (QFileInfo::exists(installed))
+            return QDir::cleanPath(installed);
+    }
+#endif
+    return beside;
 }
 
 } // namespace
@@ -55,7 +76,7 @@ TDataModule_Library::~TDataModule_Library()
 
 void TDataModule_Library::DataModuleCreate()
 {
-    const QString path = executableDir() + QStringLiteral("/traducaodevexpress.ini");
+    const QString path = translationFile();
     if (!QFileInfo::exists(path))
         return;
     try {
@@ -89,8 +110,14 @@ QString TDataModule_Library::rolePassword()
 void TDataModule_Library::Database1AfterConnect()
 {
     db::Query q(Database1);
-    q.setSql(QStringLiteral("CALL tarvo.habilita_papel(:senha)"));
-    q.setParam(QStringLiteral("senha"), rolePassword());
+    // The password never travels: the role is enabled with a proof that answers a
+    // one-time challenge of the database, so statement logging cannot record it.
+    q.setSql(QStringLiteral("select sal, desafio from tarvo.desafio_papel()"));
+    q.open();
+    const QString proof = library::RoleProof::answer(rolePassword(), q.value(0).toString(), q.value(1).toString());
+    q.close();
+    q.setSql(QStringLiteral("CALL tarvo.habilita_papel(:prova)"));
+    q.setParam(QStringLiteral("prova"), proof);
     q.execSql();
 
     q.setSql(QStringLiteral("CALL tarvo.set_nls_parameters()"));
