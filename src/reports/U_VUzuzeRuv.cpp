@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QToolButton>
@@ -100,7 +101,8 @@ TF_VUzuzeRuv::~TF_VUzuzeRuv()
 
 bool TF_VUzuzeRuv::clockTooFarOff(const QDateTime &server, const QDateTime &local)
 {
-    return std::abs(server.msecsTo(local)) > kMaxClockOffsetMs;
+    // Instants, not wall clocks: a server session in another time zone is not "off".
+    return std::abs(server.toUTC().msecsTo(local.toUTC())) > kMaxClockOffsetMs;
 }
 
 void TF_VUzuzeRuv::FormShow(QObject *Sender)
@@ -177,6 +179,8 @@ void TF_VUzuzeRuv::b_invoiceClick(QObject *)
 void TF_VUzuzeRuv::PrepareReport()
 {
     const double company = selectedCompany();
+    // Separators of the system's regional settings (or of the locale the program chose).
+    Relatorio.locale = reportengine::FormatLocale::numbersOf(QLocale());
 
     // Within the selected company: the same number may belong to another company too.
     const QVariant id = BuscaCodigo(QStringLiteral("tarvo_ven.invoice"), QStringLiteral("id_invoice"),
@@ -286,4 +290,7 @@ void TF_VUzuzeRuv::ppGroupFooterBand1BeforePrint()
                                         Q_Invoice.value(QStringLiteral("ID_INVOICE")).toDouble(),
                                         db::ParamType::Float);
     Q_RelatorioShippingDetails.open();
+    // No rows: no page holding only a grand total of zeros.
+    if (Q_RelatorioShippingDetails.eof())
+        block.setVisible(false);
 }

@@ -35,7 +35,7 @@ class TF_PesquisaGlobal : public QDialog
     Q_OBJECT
 public:
     // The name of the parameter the dialog sets.
-    static inline const QString WordSearchParam = QStringLiteral("WordSearch");
+    static constexpr QLatin1StringView WordSearchParam{"WordSearch"};
 
     explicit TF_PesquisaGlobal(QWidget *parent = nullptr);
     ~TF_PesquisaGlobal() override;

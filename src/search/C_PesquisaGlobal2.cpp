@@ -47,9 +47,10 @@ constexpr Placement kSearchPanelControls[] = {
 };
 
 // Contains first, unlike the dispatcher's dialog.
-const QStringList kOperators{QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                             QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-                             QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
+constexpr QLatin1StringView kOperators[]{
+    QLatin1StringView("Contendo"), QLatin1StringView("Iniciado"), QLatin1StringView("Finalizado"),
+    QLatin1StringView("="),        QLatin1StringView("<"),        QLatin1StringView("<="),
+    QLatin1StringView(">"),        QLatin1StringView(">="),       QLatin1StringView("<>")};
 
 const framework::MenuItem<Form> kPopupMenu1[] = {
     {"Pesquisar1", "&Pesquisar", Qt::Key_F3, &Form::Pesquisar1Click},
@@ -89,7 +90,8 @@ void TF_PesquisaGlobal2::buildLayout()
     framework::place(Panel1, kSearchPanelControls);
     ComboBox1 = control<QComboBox>(Panel1, "ComboBox1");
     ComboBox2 = control<QComboBox>(Panel1, "ComboBox2");
-    ComboBox2->addItems(kOperators);
+    for (QLatin1StringView op : kOperators)
+        ComboBox2->addItem(op);
     Word_Search = control<QLineEdit>(Panel1, "Word_Search");
     RadioMaiuscula = control<QRadioButton>(Panel1, "RadioMaiuscula");
     RadioMinuscula = control<QRadioButton>(Panel1, "RadioMinuscula");

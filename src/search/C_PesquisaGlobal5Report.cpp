@@ -91,9 +91,9 @@ const framework::MenuItem<Form> kPopupMenu2[] = {
     {"Localizar1", "Localizar", Qt::Key_Return, &Form::Localizar1Click},
 };
 
-const QString kSelectionField = QStringLiteral("SEL");
-const QString kFlagWord = QStringLiteral("ATIVO");
-const QString kNoSituation = QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
+constexpr QLatin1StringView kSelectionField{"SEL"};
+constexpr QLatin1StringView kFlagWord{"ATIVO"};
+constexpr QStringView kNoSituation{u"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"};
 
 // ---- Helpers ----
 
@@ -398,7 +398,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick()
     const bool active = chkAtivos->isChecked();
     const bool inactive = chkInativos->isChecked();
     if (flagFilter && !active && !inactive) {
-        QMessageBox::information(this, QStringLiteral("Informação"), kNoSituation);
+        QMessageBox::information(this, QStringLiteral("Informação"), kNoSituation.toString());
         return;
     }
     {

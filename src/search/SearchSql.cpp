@@ -6,9 +6,10 @@ namespace search {
 
 namespace {
 
-const QString kIniciado = QStringLiteral("Iniciado");
-const QString kFinalizado = QStringLiteral("Finalizado");
-const QString kContendo = QStringLiteral("Contendo");
+// Constant-initialised: the dialogs read them while the library loads.
+constexpr QLatin1StringView kIniciado{"Iniciado"};
+constexpr QLatin1StringView kFinalizado{"Finalizado"};
+constexpr QLatin1StringView kContendo{"Contendo"};
 
 // The column as text, written the way the grid shows dates.
 QString asText(const QString &quoted, db::FieldType type)

@@ -13,9 +13,9 @@
 // the search word only ever travels as the bound parameter WordParam.
 namespace search {
 
-inline const QString WhereMarker = QStringLiteral("/* Clausula WHERE */");
-inline const QString OrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
-inline const QString WordParam = QStringLiteral("palavra_pesquisa");
+inline constexpr QLatin1StringView WhereMarker{"/* Clausula WHERE */"};
+inline constexpr QLatin1StringView OrderByMarker{"/* Clausula ORDER BY */"};
+inline constexpr QLatin1StringView WordParam{"palavra_pesquisa"};
 
 // The operators of the operator box, in its order.
 QStringList operators();

@@ -1,5 +1,6 @@
 #include "soap/NamespaceSettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -17,6 +18,7 @@ NamespaceSettings NamespaceSettings::defaults()
         QStringLiteral("http://localhost/sivirafull/Service.asmx"),
         QStringLiteral("http://tempuri.org/"),
         QStringLiteral("http://localhost/pamcard/"),
+        QString(),
     };
 }
 
@@ -41,6 +43,10 @@ NamespaceSettings NamespaceSettings::fromFile(const QString &path)
     read("Ravex", s.ravex, false);
     read("SafeTrace", s.safeTrace, true);
     read("PamCard", s.pamCard, false);
+    ini.endGroup();
+    const QString folder = ini.value(QStringLiteral("Schema/Folder")).toString().trimmed();
+    if (!folder.isEmpty())
+        s.schemaFolder = QFileInfo(path).absoluteDir().absoluteFilePath(folder);
     return s;
 }
 
@@ -50,9 +56,17 @@ QString NamespaceSettings::installedFilePath()
     if (!fromEnv.isEmpty())
         return fromEnv;
     Dl_info info{};
-    if (dladdr(reinterpret_cast<const void *>(&NamespaceSettings::installedFilePath), &info) && info.dli_fname)
-        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + QStringLiteral("/soap-namespaces.ini");
-    return {};
+    if (!dladdr(reinterpret_cast<const void *>(&NamespaceSettings::installedFilePath), &info) || !info.dli_fname)
+        return {};
+    // Beside the library (a build tree), else in the data directory of an installation.
+    const QString libraryDir = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    const QString beside = libraryDir + QStringLiteral("/soap-namespaces.ini");
+#ifdef EDP_LIBDIR_TO_DATADIR
+    const QString installed = libraryDir + QStringLiteral("/" EDP_LIBDIR_TO_DATADIR "/soap-namespaces.ini");
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+#endif
+    return beside;
 }
 
 NamespaceSettings NamespaceSettings::load()

@@ -35,12 +35,12 @@ const framework::Placement kControls[] = {
     {"SpeedButton1", ControlKind::Child, 270, 169, 100, 25, nullptr, 2},
 };
 
-const QString kAccountingMarker = QStringLiteral("CTB_ONLINE");
+constexpr QLatin1StringView kAccountingMarker{"CTB_ONLINE"};
 
 // The database's calls, written for the ERP database's PostgreSQL form.
-const QString kTranslateSql = QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem");
-const QString kRecordSql = QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()");
-const QString kClearSql = QStringLiteral(
+constexpr QLatin1StringView kTranslateSql{"select pkg_erro.mensagem_erro(:1) mensagem"};
+constexpr QLatin1StringView kRecordSql{"CALL pkg_inconsistencia_contabil.grava_inconsistencia()"};
+constexpr QLatin1StringView kClearSql(
     "DO $$BEGIN CALL pkg_inconsistencia_contabil.zera_inconsistencia(); "
     "DELETE FROM tarvo_fis.inconsistencia_contabilizacao; END$$");
 

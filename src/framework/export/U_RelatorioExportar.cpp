@@ -13,7 +13,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -37,8 +39,7 @@ const framework::Placement kControls[] = {
 
 const char *const kFormats[] = {"Excel", "PDF"};
 
-const QString kNoPath =
-    QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!");
+constexpr QStringView kNoPath{u"Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"};
 
 } // namespace
 
@@ -66,7 +67,21 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget *parent) : TF_Consult_Form5(p
     SaveDialog1->setDefaultSuffix(QStringLiteral("xlsx"));
 
     B_Localiza->setOnClick([this](QObject *sender) { B_LocalizaClick(sender); });
+    // "&Sair" and "&Salvar" share their Alt letter: inside this window it saves (Esc
+    // still leaves).
+    B_Sair->installEventFilter(this);
     connect(b_arquivo, &QToolButton::clicked, this, library::guarded([this] { b_arquivoClick(b_arquivo); }));
+}
+
+bool TF_RelatorioExportar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == B_Sair && event->type() == QEvent::Shortcut &&
+        static_cast<QShortcutEvent *>(event)->key() == QKeySequence::mnemonic(B_Localiza->text())) {
+        if (B_Localiza->isVisible() && B_Localiza->isEnabled())
+            B_Localiza->click();
+        return true;
+    }
+    return TF_Consult_Form5::eventFilter(watched, event);
 }
 
 TF_RelatorioExportar::~TF_RelatorioExportar()
@@ -106,7 +121,7 @@ void TF_RelatorioExportar::B_LocalizaClick(QObject *Sender)
     if (caminho->text().isEmpty()) {
         const int language = DataModule_Library ? DataModule_Library->siLangDispatcher_Main.activeLanguage() : 1;
         QMessageBox box(QMessageBox::Information,
-                        framework::dialogText(framework::DialogText::InformationTitle, language), kNoPath,
+                        framework::dialogText(framework::DialogText::InformationTitle, language), kNoPath.toString(),
                         QMessageBox::Ok, this);
         box.exec();
         caminho->setFocus();

@@ -59,6 +59,7 @@ QWidget *make(QWidget *container, const Placement &p)
     case ControlKind::IconButton: {
         auto *button = new QToolButton(container);
         button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus); // a speed button: the typing stays where it is
         return button;
     }
     case ControlKind::Divider: {

@@ -85,7 +85,16 @@ protected:
     void SetUp() override
     {
         PluginSession::SetUp();
-        library::setExceptionHandler([this](std::exception_ptr) { ++handled; });
+        library::setExceptionHandler([this](std::exception_ptr e) {
+            ++handled;
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception &x) {
+                lastError = QString::fromUtf8(x.what());
+            } catch (...) {
+                lastError.clear();
+            }
+        });
         ASSERT_TRUE(dir.isValid());
         form.reset(framework::createForm<TF_Print_Form5>());
         answerer = std::make_unique<ModalAnswerer>();
@@ -129,6 +138,7 @@ protected:
     std::unique_ptr<ModalAnswerer> answerer;
     QTemporaryDir dir;
     int handled = 0;
+    QString lastError; // of the last exception handled
 };
 
 } // namespace exporttest
