@@ -5,7 +5,7 @@
 // The preview window's button glyphs, drawn in code (no resource files).
 namespace preview {
 
-enum class PreviewGlyph { Exit, Print, First, Prior, Next, Last, FindPrior, FindNext };
+enum class PreviewGlyph { Exit, Print, First, Prior, Next, Last, FindPrior, FindNext, Mail, Archive, Open };
 
 QIcon previewIcon(PreviewGlyph glyph, int size);
 
