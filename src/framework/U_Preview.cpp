@@ -127,7 +127,6 @@ TF_Preview::TF_Preview(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("F_Preview"));
     setWindowTitle(QStringLiteral("Visualização"));
     setFont(formFont());
-    setObjectName(QStringLiteral("F_Preview"));
     resize(979, 692);
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -419,8 +418,8 @@ void TF_Preview::NumEdit1Enter(QObject *)
     }
     if (more)
         m_generator = std::move(generator);
-    ppViewer1->setGenerating(more); // before the pages arrive: a page asked for ahead waits
     setModelEverywhere(more ? m_generator->model() : generator->model());
+    ppViewer1->setGenerating(more);
     if (more)
         m_slices.start();
     Executed = true;
@@ -483,7 +482,7 @@ void TF_Preview::fitSidePanel()
     const int wanted = std::min(Estrutura->preferredWidth(), std::max(PreviewThumbnails::kThumbnailWidth + 50, width() * 2 / 5));
     QList<int> sizes = Splitter1->sizes();
     if (sizes.size() == 2 && wanted > sizes[0]) {
-        const int total = sizes[0] + sizes[1];
+        const int total = std::max(sizes[0] + sizes[1], width()); // before the first layout both are 0
         Splitter1->setSizes({wanted, std::max(0, total - wanted)});
     }
 }
