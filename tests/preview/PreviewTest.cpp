@@ -479,20 +479,28 @@ TEST(Preview, FindStartsFromThePageOnScreenAndListsEveryHit)
     };
     EXPECT_EQ(shownText(), QStringLiteral("row 1"));
 
-    // Moved to page 4: F3 finds there, not after the earlier hit on page 1.
+    auto firstOn = [&](int page) {
+        return int(std::find_if(hits.begin(), hits.end(), [&](const auto &h) { return h.page == page - 1; }) - hits.begin());
+    };
+    const int onPage4 = firstOn(4);
+    ASSERT_GT(onPage4, 0);
+    EXPECT_EQ(hits[std::size_t(onPage4)].page, 3);
+
+    // Moved to page 4: F3 finds its first hit, not the one after the hit on page 1.
     s.preview.SpeedButton6->click();
     QTest::keyClick(&s.preview, Qt::Key_F3);
     EXPECT_EQ(s.page(), 4);
-    EXPECT_EQ(shownText(), QStringLiteral("row 166"));
+    EXPECT_EQ(s.preview.currentHit(), onPage4);
     QTest::keyClick(&s.preview, Qt::Key_F3);
-    EXPECT_EQ(shownText(), QStringLiteral("row 167"));
+    EXPECT_EQ(s.preview.currentHit(), onPage4 + 1);
 
     // Backward from page 2 seen whole: its last hit.
     s.preview.AdrockComboBox1->setCurrentText(QStringLiteral("Página Inteira"));
     s.viewer()->gotoPage(2);
     QTest::keyClick(&s.preview, Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(s.page(), 2);
-    EXPECT_EQ(shownText(), QStringLiteral("row 110"));
+    EXPECT_EQ(s.preview.currentHit(), firstOn(3) - 1);
+    EXPECT_EQ(hits[std::size_t(firstOn(3) - 1)].page, 1);
 
     // The results panel lists the hits by page with their words and leads to them.
     PreviewSearchResults *list = s.preview.Ocorrencias;
@@ -518,10 +526,10 @@ TEST(Preview, SearchExcerptsKeepWholeWords)
     const int at = int(run.indexOf(QStringLiteral("beef")));
     const QString shown = PreviewSearchResults::excerpt(run, at, 4);
     EXPECT_TRUE(shown.contains(QStringLiteral("beef")));
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("… "))) << shown;
-    EXPECT_TRUE(shown.endsWith(QStringLiteral(" …"))) << shown;
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("… "))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(" …"))) << shown.toStdString();
     for (const QString &word : shown.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        EXPECT_TRUE(word == QStringLiteral("…") || run.split(QLatin1Char(' ')).contains(word)) << word;
+        EXPECT_TRUE(word == QStringLiteral("…") || run.split(QLatin1Char(' ')).contains(word)) << word.toStdString();
     EXPECT_EQ(PreviewSearchResults::excerpt(QStringLiteral("row 12"), 0, 3), QStringLiteral("row 12"));
 }
 
@@ -593,7 +601,7 @@ TEST(Preview, ArchiveSavedInTheDocumentsFolderReopensPageForPage)
         auto accept = whenShown<QFileDialog>([&](QFileDialog *dialog) {
             startedIn = dialog->directory().absolutePath();
             suggested = dialog->selectedFiles().value(0);
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept();
         });
         s.preview.B_Arquiva->click();
     }
@@ -609,7 +617,7 @@ TEST(Preview, ArchiveSavedInTheDocumentsFolderReopensPageForPage)
     {
         auto open = whenShown<QFileDialog>([&](QFileDialog *dialog) {
             dialog->selectFile(file);
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept();
         });
         later.B_Abre->click();
     }
@@ -636,7 +644,7 @@ TEST(Preview, ArchiveSavedInTheDocumentsFolderReopensPageForPage)
     {
         auto open = whenShown<QFileDialog>([&](QFileDialog *dialog) {
             dialog->selectFile(damaged.fileName());
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept();
         });
         auto refuse = whenShown<QMessageBox>([&](QMessageBox *box) {
             message = box->text();

@@ -71,10 +71,11 @@ void expectSamePages(const PageModel &a, const PageModel &b)
             EXPECT_EQ((std::tuple(pa[i].x, pa[i].y, pa[i].w, pa[i].h, pa[i].style)),
                       (std::tuple(pb[i].x, pb[i].y, pb[i].w, pb[i].h, pb[i].style)))
                 << "page " << p << " primitive " << i;
-            if (pa[i].kind() == PrimitiveKind::Text)
+            if (pa[i].kind() == PrimitiveKind::Text) {
                 EXPECT_EQ(a.page(p).text(pa[i]), b.page(p).text(pb[i]));
-            if (pa[i].kind() == PrimitiveKind::Image)
+            } else if (pa[i].kind() == PrimitiveKind::Image) {
                 EXPECT_EQ(pa[i].ref, pb[i].ref);
+            }
         }
         EXPECT_EQ(a.pageText(p), b.pageText(p));
     }

@@ -365,7 +365,7 @@ TEST_F(PlainWindowTest, ImprimeWithoutAPrinterSavesThePdfInTheDocumentsFolder)
         const auto save = whenShown<QFileDialog>([&](QFileDialog *dialog) {
             startedIn = dialog->directory().absolutePath();
             dialog->selectFile(pdf);
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept();
         });
         QTest::mouseClick(w.B_Imprime, Qt::LeftButton);
     }
