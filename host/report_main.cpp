@@ -6,8 +6,8 @@
 #include "HostConnection.h"
 #include "LibraryApplication.h"
 
-#include "framework/FormFactory.h"
-#include "framework/U_Preview.h"
+#include "framework/kit/FormFactory.h"
+#include "framework/preview/U_Preview.h"
 #include "library/U_Datamodule_Library.h"
 #include "reportengine/PageModel.h"
 #include "reports/U_VUzuzeRuv.h"

@@ -4,7 +4,7 @@
 #include "Entry.h"
 #include "LibraryApplication.h"
 
-#include "framework/FormFactory.h"
+#include "framework/kit/FormFactory.h"
 #include "reportengine/Generator.h"
 #include "reportengine/PageModel.h"
 #include "reports/U_VUzuzeRuv.h"

@@ -3,8 +3,8 @@
 
 #include "ListReport.h"
 
-#include "framework/PreviewViewer.h"
-#include "framework/U_Preview.h"
+#include "framework/preview/PreviewViewer.h"
+#include "framework/preview/U_Preview.h"
 
 #include "reportengine/Generator.h"
 #include "reportengine/PageModel.h"

@@ -3,8 +3,8 @@
 //   bench_xlsx CONNINFO ROWS [REPEATS]
 #include "db/Database.h"
 #include "db/Query.h"
-#include "framework/XlsxExport.h"
-#include "framework/XlsxWriter.h"
+#include "framework/export/XlsxExport.h"
+#include "framework/export/XlsxWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>

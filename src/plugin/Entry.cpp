@@ -2,9 +2,9 @@
 
 #include "LibraryApplication.h"
 
-#include "framework/FormFactory.h"
-#include "framework/TranslatorDialogs.h"
-#include "framework/U_Erro.h"
+#include "framework/kit/FormFactory.h"
+#include "framework/kit/TranslatorDialogs.h"
+#include "framework/errors/U_Erro.h"
 #include "library/ExceptionRouting.h"
 #include "library/GlobalRoutines.h"
 #include "library/U_Datamodule_Library.h"

@@ -1,6 +1,6 @@
 #include "LibraryApplication.h"
 
-#include "framework/U_Erro.h"
+#include "framework/errors/U_Erro.h"
 #include "library/U_Datamodule_Library.h"
 #include "search/C_PesquisaGlobal.h"
 #include "search/C_PesquisaGlobal2.h"

@@ -1,9 +1,9 @@
 #include "reports/U_VUzuzeRuv.h"
 
-#include "framework/FormStyle.h"
-#include "framework/Icons.h"
-#include "framework/PreviewPrint.h"
-#include "framework/Translator.h"
+#include "framework/kit/FormStyle.h"
+#include "framework/kit/Glyphs.h"
+#include "framework/kit/Translator.h"
+#include "framework/preview/PreviewPrint.h"
 #include "library/ExceptionRouting.h"
 #include "library/GlobalRoutines.h"
 #include "library/U_Datamodule_Library.h"

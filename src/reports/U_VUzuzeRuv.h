@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/C_Print_Form5.h"
-#include "framework/FormQuerySource.h"
+#include "framework/forms/C_Print_Form5.h"
+#include "framework/forms/FormQuerySource.h"
 #include "db/Query.h"
 #include "reportengine/Report.h"
 

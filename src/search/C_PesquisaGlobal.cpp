@@ -4,7 +4,7 @@
 #include "library/ExceptionRouting.h"
 #include "library/SilentAbort.h"
 #include "search/ContextMenuKeys.h"
-#include "search/PesquisaGlobal1Sql.h"
+#include "search/TitleSortSql.h"
 #include "search/PesquisaGlobal2Form.h"
 #include "search/SearchGrid.h"
 #include "search/SearchSql.h"

@@ -2,7 +2,7 @@
 
 #include "Entry.h"
 #include "LibraryApplication.h"
-#include "framework/U_Erro.h"
+#include "framework/errors/U_Erro.h"
 #include "library/ExceptionRouting.h"
 #include "library/U_Datamodule_Library.h"
 #include "support/TestDatabase.h"

@@ -5,10 +5,10 @@
 #include "FrameworkFixture.h"
 
 #include "db/Query.h"
-#include "framework/C_Print_Form5.h"
-#include "framework/FormFactory.h"
-#include "framework/Translator.h"
-#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/forms/C_Print_Form5.h"
+#include "framework/kit/FormFactory.h"
+#include "framework/kit/Translator.h"
+#include "framework/errors/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -24,8 +24,9 @@ TEST(QtTranslations, StandardDialogsFollowTheLibrarysLanguage)
     for (const auto &c : cases) {
         dispatcher.setActiveLanguage(c.language);
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(c.lookIn)) << c.language;
-        if (c.fileName)
+        if (c.fileName) {
             EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QString::fromUtf8(c.fileName));
+        }
     }
     EXPECT_EQ(dispatcher.findChild<library::QtTranslations *>()->loadedLanguage(),
               library::LanguageDispatcher::Portuguese);

@@ -2,8 +2,8 @@
 #include "LibraryApplication.h"
 
 #include "common/Decimal.h"
-#include "framework/FormFactory.h"
-#include "framework/U_Preview.h"
+#include "framework/kit/FormFactory.h"
+#include "framework/preview/U_Preview.h"
 #include "library/ExceptionRouting.h"
 #include "library/U_Datamodule_Library.h"
 #include "reportengine/Generator.h"

@@ -6,9 +6,9 @@
 #include "Entry.h"
 #include "LibraryApplication.h"
 
-#include "framework/FormFactory.h"
-#include "framework/PreviewOutline.h"
-#include "framework/U_Preview.h"
+#include "framework/kit/FormFactory.h"
+#include "framework/preview/PreviewOutline.h"
+#include "framework/preview/U_Preview.h"
 #include "library/ExceptionRouting.h"
 #include "library/U_Datamodule_Library.h"
 #include "reports/U_VUzuzeRuv.h"
