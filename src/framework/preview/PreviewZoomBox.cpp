@@ -26,14 +26,19 @@ QString PreviewZoomBox::elideAtWord(const QString &text, const QFontMetrics &met
     return words.isEmpty() ? QString() : words.first();
 }
 
-void PreviewZoomBox::showPopup()
+int PreviewZoomBox::popupWidth() const
 {
     int widest = 0;
     for (int i = 0; i < count(); ++i)
         widest = std::max(widest, view()->fontMetrics().horizontalAdvance(itemText(i)));
     // Room for the item's margins and a scroll bar.
     const int margins = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 24;
-    view()->setMinimumWidth(std::max(width(), widest + margins));
+    return std::max(width(), widest + margins);
+}
+
+void PreviewZoomBox::showPopup()
+{
+    view()->setMinimumWidth(popupWidth());
     QComboBox::showPopup();
 }
 

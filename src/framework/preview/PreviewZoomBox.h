@@ -16,6 +16,8 @@ public:
     // The text as the box shows it in `width` pixels.
     static QString elideAtWord(const QString &text, const QFontMetrics &metrics, int width);
 
+    // The list's width when it opens: the box's, or its longest item's.
+    int popupWidth() const;
     void showPopup() override;
 
 protected:

@@ -377,6 +377,17 @@ struct ScopedEnv
     }
 };
 
+// Types a path into a file dialog and accepts it, as a user would: without waiting for the
+// dialog's folder view to load.
+void choose(QFileDialog *dialog, const QString &path)
+{
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    else
+        dialog->selectFile(path);
+    static_cast<QDialog *>(dialog)->accept();
+}
+
 void wheel(QWidget *viewport, int delta, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
@@ -553,11 +564,10 @@ TEST(Preview, ZoomListShowsWholeWordsAndOpensWideEnough)
 
     ListReport r(10);
     Shown s(r.report);
-    QComboBox *zoom = s.preview.AdrockComboBox1;
+    auto *zoom = qobject_cast<PreviewZoomBox *>(s.preview.AdrockComboBox1);
+    ASSERT_TRUE(zoom);
     EXPECT_EQ(zoom->width(), 124);
-    zoom->showPopup();
-    EXPECT_GE(zoom->view()->width(), zoom->view()->fontMetrics().horizontalAdvance(item));
-    zoom->hidePopup();
+    EXPECT_GT(zoom->popupWidth(), zoom->view()->fontMetrics().horizontalAdvance(item)); // offscreen popups grab for good
 }
 
 TEST(Preview, OutlineNamesItsEntriesAndStartsWideEnoughToReadThem)
@@ -616,8 +626,7 @@ TEST(Preview, ArchiveSavedInTheDocumentsFolderReopensPageForPage)
     later.show();
     {
         auto open = whenShown<QFileDialog>([&](QFileDialog *dialog) {
-            dialog->selectFile(file);
-            static_cast<QDialog *>(dialog)->accept();
+            choose(dialog, file);
         });
         later.B_Abre->click();
     }
@@ -643,8 +652,7 @@ TEST(Preview, ArchiveSavedInTheDocumentsFolderReopensPageForPage)
     QString message;
     {
         auto open = whenShown<QFileDialog>([&](QFileDialog *dialog) {
-            dialog->selectFile(damaged.fileName());
-            static_cast<QDialog *>(dialog)->accept();
+            choose(dialog, damaged.fileName());
         });
         auto refuse = whenShown<QMessageBox>([&](QMessageBox *box) {
             message = box->text();
