@@ -1,16 +1,22 @@
 // Registers the fifteen contracts into fresh registries and prints key=value figures:
 // load time (median of repeated runs and the first, cold one), the heap and resident
 // memory the registrations hold, and the cost of one large request written and read.
+// Then the same with a schema folder giving eight members to every type the contracts
+// leave empty: reading the folder, registering with it, and the memory it adds.
 #include "services/Services.h"
 #include "soap/Array.h"
+#include "soap/ClassType.h"
 #include "soap/MessageReader.h"
 #include "soap/MessageWriter.h"
 #include "soap/NamespaceSettings.h"
 #include "soap/Registry.h"
 #include "soap/RemotableObject.h"
+#include "soap/XmlSchema.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -34,6 +40,52 @@ long residentKb()
 double msSince(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// One schema file per namespace declaring, for every class registered without members,
+// a complex type of eight members of the common scalar types. Returns the type count.
+int writeSchemaFolder(const soap::Registry &registry, const QString &folder)
+{
+    QHash<QString, QStringList> byNamespace;
+    QHash<QString, bool> seen;
+    for (const soap::DataType *t : registry.types().types()) {
+        if (t->kind() != soap::TypeKind::Class || static_cast<const soap::ClassType *>(t)->memberCount() > 0)
+            continue;
+        const QString key = t->namespaceUri() + QLatin1Char(' ') + t->xmlName();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key, true);
+        byNamespace[t->namespaceUri()] << QStringLiteral(
+            "<xs:complexType name=\"%1\"><xs:sequence>"
+            "<xs:element minOccurs=\"0\" name=\"Ativo\" type=\"xs:boolean\"/>"
+            "<xs:element minOccurs=\"0\" name=\"Codigo\" type=\"xs:int\"/>"
+            "<xs:element minOccurs=\"0\" name=\"Data\" type=\"xs:dateTime\"/>"
+            "<xs:element minOccurs=\"0\" name=\"Descricao\" nillable=\"true\" type=\"xs:string\"/>"
+            "<xs:element minOccurs=\"0\" name=\"Nome\" nillable=\"true\" type=\"xs:string\"/>"
+            "<xs:element minOccurs=\"0\" name=\"Numero\" type=\"xs:long\"/>"
+            "<xs:element minOccurs=\"0\" name=\"Observacao\" nillable=\"true\" type=\"xs:string\"/>"
+            "<xs:element minOccurs=\"0\" name=\"Valor\" type=\"xs:decimal\"/>"
+            "</xs:sequence></xs:complexType><xs:element name=\"%1\" nillable=\"true\" type=\"tns:%1\"/>")
+            .arg(t->xmlName());
+    }
+    int file = 0;
+    for (auto it = byNamespace.cbegin(); it != byNamespace.cend(); ++it) {
+        QFile f(QStringLiteral("%1/schema%2.xsd").arg(folder).arg(++file));
+        if (!f.open(QIODevice::WriteOnly))
+            return 0;
+        f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><xs:schema "
+                               "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\" "
+                               "targetNamespace=\"%1\" xmlns:tns=\"%1\">%2</xs:schema>")
+                    .arg(it.key(), it.value().join(QString()))
+                    .toUtf8());
+    }
+    return int(seen.size());
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
@@ -103,5 +155,38 @@ int main()
     std::printf("request_write_ms=%.3f\n", writeMs);
     std::printf("request_read_ms=%.3f\n", readMs);
     std::printf("request_round_trip_equal=%d\n", back == args ? 1 : 0);
+
+    // With a schema folder.
+    QTemporaryDir dir;
+    const int schemaTypes = writeSchemaFolder(*kept, dir.path());
+    std::vector<double> readTimes, schemaLoadTimes;
+    size_t schemaHeap = 0;
+    QStringList problems;
+    for (int i = 0; i < runs; ++i) {
+        timer.restart();
+        const soap::XmlSchema schema = soap::XmlSchema::fromFolder(dir.path());
+        readTimes.push_back(msSince(timer));
+        const size_t before = mallinfo2().uordblks;
+        soap::Registry r;
+        timer.restart();
+        problems = services::registerAll(r, settings, &schema);
+        schemaLoadTimes.push_back(msSince(timer));
+        schemaHeap = mallinfo2().uordblks - before;
+    }
+    size_t plainHeap = 0;
+    {
+        const size_t before = mallinfo2().uordblks;
+        soap::Registry r;
+        services::registerAll(r, settings);
+        plainHeap = mallinfo2().uordblks - before;
+    }
+    std::printf("schema_types=%d\n", schemaTypes);
+    std::printf("schema_problems=%lld\n", static_cast<long long>(problems.size()));
+    for (const QString &p : problems)
+        std::printf("schema_problem=%s\n", qPrintable(p));
+    std::printf("schema_read_ms=%.3f\n", median(readTimes));
+    std::printf("load_with_schema_ms=%.3f\n", median(schemaLoadTimes));
+    std::printf("memory_with_schema_kb=%zu\n", schemaHeap / 1024);
+    std::printf("memory_without_schema_kb=%zu\n", plainHeap / 1024);
     return 0;
 }

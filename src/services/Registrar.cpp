@@ -2,12 +2,16 @@
 
 #include "services/FreightEnumerations.h"
 
+#include "soap/ClassType.h"
 #include "soap/NamespaceSettings.h"
 #include "soap/Registry.h"
 #include "soap/ScalarType.h"
+#include "soap/XmlSchema.h"
 
+#include <QHash>
 #include <QUuid>
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -54,8 +58,9 @@ struct LocalType
 class ModuleRegistrar
 {
 public:
-    ModuleRegistrar(const ModuleDef &m, soap::Registry &r, const soap::NamespaceSettings &s)
-        : m_module(m), m_name(text(m.name)), m_registry(r), m_ns(s)
+    ModuleRegistrar(const ModuleDef &m, soap::Registry &r, const soap::NamespaceSettings &s,
+                    const soap::XmlSchema *schema, QStringList *problems)
+        : m_module(m), m_name(text(m.name)), m_registry(r), m_ns(s), m_schema(schema), m_problems(problems)
     {
         for (const ArrayDef &a : m.arrays)
             m_local.emplace(a.name, LocalType{soap::TypeKind::Array, a.ns, a.xmlName, a.elementType});
@@ -68,6 +73,9 @@ public:
             m_local.emplace(a.name, LocalType{soap::TypeKind::Alias, a.ns, a.name, nullptr});
         for (const ClassDef &c : m.classes)
             m_local.emplace(c.name, LocalType{soap::TypeKind::Class, c.ns, c.xmlName, nullptr});
+        if (m_schema)
+            for (const auto &[name, t] : m_local)
+                m_byXmlName.insert(uri(t.ns, m_ns) + QLatin1Char(' ') + text(t.xmlName), text(name.data()));
     }
 
     void run()
@@ -86,11 +94,12 @@ public:
     }
 
 private:
-    soap::TypeRef ref(const char *type) const
+    soap::TypeRef ref(const char *type) const { return ref(text(type)); }
+    soap::TypeRef ref(const QString &type) const
     {
-        if (soap::ScalarType::byName(QLatin1String(type)))
-            return {QString(), text(type)};
-        return {m_name, text(type)};
+        if (soap::ScalarType::byName(type))
+            return {QString(), type};
+        return {m_name, type};
     }
 
     void registerInterface(const InterfaceDef &i)
@@ -227,30 +236,144 @@ private:
             const QString ns = uri(c.ns, m_ns);
             soap::ClassDescription d{m_name, text(c.name), text(c.base), {}};
             d.members.reserve(c.members.size());
-            for (const MemberDef &m : c.members)
+            std::vector<std::pair<QString, QString>> itemNames; // member, item name
+            for (const MemberDef &m : c.members) {
                 d.members.push_back({text(m.name), ref(m.type), soap::Flags::fromInt(m.flags)});
-            types.RegisterXSClass(d, ns, d.name, xmlArg(c.name, c.xmlName));
-            for (const MemberDef &m : c.members)
                 if (m.itemName)
-                    types.RegisterExternalPropName({m_name, d.name}, text(m.name), text(m.itemName));
+                    itemNames.emplace_back(text(m.name), text(m.itemName));
+            }
+            if (c.members.empty() && m_schema)
+                membersFromSchema(c, ns, d, itemNames);
+            types.RegisterXSClass(d, ns, d.name, xmlArg(c.name, c.xmlName));
+            for (const auto &[member, item] : itemNames)
+                types.RegisterExternalPropName({m_name, d.name}, member, item);
             if (c.elementClass)
                 types.RegisterXSClass(soap::ClassDescription{m_name, text(c.elementClass), d.name, {}}, ns,
                                       text(c.elementClass), xmlArg(c.elementClass, c.xmlName));
         }
     }
 
+    // The module's type (or the scalar) that holds the schema type {ns}name.
+    QString mapSchemaType(const QString &ns, const QString &name) const
+    {
+        static const std::pair<const char *, const char *> widened[] = {
+            {"float", "double"}, {"byte", "short"}, {"unsignedShort", "int"}, {"unsignedInt", "long"},
+        };
+        if (ns == soap::XmlSchema::xsdNamespace()) {
+            if (soap::ScalarType::byXmlName(name))
+                return name;
+            for (const auto &[from, to] : widened)
+                if (name == QLatin1String(from))
+                    return text(to);
+            if (name == QLatin1String("base64Binary"))
+                for (const ArrayDef &a : m_module.arrays)
+                    if (std::string_view(a.elementType) == "unsignedByte")
+                        return text(a.name);
+            return {};
+        }
+        if (ns == QLatin1String("http://schemas.microsoft.com/2003/10/Serialization/")) {
+            if (name == QLatin1String("guid"))
+                return QStringLiteral("string");
+            if (name == QLatin1String("char"))
+                return QStringLiteral("int");
+        }
+        return m_byXmlName.value(ns + QLatin1Char(' ') + name);
+    }
+
+    // Members the module's classes derived from `cls` declare themselves.
+    QStringList memberNamesOfDerived(std::string_view cls) const
+    {
+        QStringList names;
+        for (const ClassDef &k : m_module.classes) {
+            for (const char *b = k.base; b; b = baseOf(b)) {
+                if (cls != b)
+                    continue;
+                for (const MemberDef &m : k.members)
+                    names << text(m.name);
+                break;
+            }
+        }
+        return names;
+    }
+
+    const char *baseOf(std::string_view cls) const
+    {
+        for (const ClassDef &k : m_module.classes)
+            if (cls == k.name)
+                return k.base;
+        return nullptr;
+    }
+
+    void membersFromSchema(const ClassDef &c, const QString &ns, soap::ClassDescription &d,
+                           std::vector<std::pair<QString, QString>> &itemNames)
+    {
+        const soap::SchemaComplexType *t = m_schema->complexType(ns, text(c.xmlName));
+        if (!t)
+            return;
+        const auto problem = [&](const QString &why) {
+            if (m_problems)
+                *m_problems << QStringLiteral("%1.%2: %3; it stays without members").arg(m_name, d.name, why);
+        };
+        if (!t->unsupported.isEmpty())
+            return problem(QStringLiteral("its schema type uses %1").arg(t->unsupported));
+        const LocalType *base = c.base ? &local(c.base) : nullptr;
+        const bool sameBase = base ? uri(base->ns, m_ns) == t->baseNamespace && text(base->xmlName) == t->baseName
+                                   : t->baseName.isEmpty();
+        if (!sameBase)
+            return problem(QStringLiteral("its schema type extends {%1}%2, the contract %3")
+                               .arg(t->baseNamespace, t->baseName,
+                                    base ? QStringLiteral("extends ") + text(base->xmlName)
+                                         : QStringLiteral("extends nothing")));
+        const soap::ClassType *baseClass = c.base ? m_registry.types().findClass(m_name, text(c.base)) : nullptr;
+        const QStringList derivedNames = memberNamesOfDerived(c.name);
+        std::vector<soap::MemberDescription> members;
+        std::vector<std::pair<QString, QString>> items;
+        for (const soap::SchemaElement &e : t->elements) {
+            const bool twice = (baseClass && baseClass->indexOf(e.name) >= 0) ||
+                               std::any_of(members.begin(), members.end(),
+                                           [&](const soap::MemberDescription &m) { return m.name == e.name; });
+            if (twice || derivedNames.contains(e.name))
+                return problem(QStringLiteral("element %1 is declared twice").arg(e.name));
+            QString type = mapSchemaType(e.typeNamespace, e.typeName);
+            if (type.isEmpty())
+                return problem(QStringLiteral("element %1 is of type {%2}%3, which the module does not register")
+                                   .arg(e.name, e.typeNamespace, e.typeName));
+            soap::Flags flags;
+            flags.setFlag(soap::Flag::Optional, e.optional);
+            flags.setFlag(soap::Flag::Nillable, e.nillable);
+            flags.setFlag(soap::Flag::Unqualified, !e.qualified);
+            if (e.repeated) {
+                // Repeated in place: an array of the element's type, items named as the element.
+                const auto array = std::find_if(m_module.arrays.begin(), m_module.arrays.end(),
+                                                [&](const ArrayDef &a) { return text(a.elementType) == type; });
+                if (array == m_module.arrays.end())
+                    return problem(QStringLiteral("element %1 repeats, and the module has no array of %2").arg(e.name, type));
+                type = text(array->name);
+                flags |= soap::Flag::Unbounded;
+                items.emplace_back(e.name, e.name);
+            }
+            members.push_back({e.name, ref(type), flags});
+        }
+        d.members = std::move(members);
+        itemNames = std::move(items);
+    }
+
     const ModuleDef &m_module;
     const QString m_name;
     soap::Registry &m_registry;
     const soap::NamespaceSettings &m_ns;
+    const soap::XmlSchema *m_schema;
+    QStringList *m_problems;
     std::unordered_map<std::string_view, LocalType> m_local;
+    QHash<QString, QString> m_byXmlName; // "namespace xmlName": the module's type name
 };
 
 } // namespace
 
-void registerModule(const ModuleDef &module, soap::Registry &registry, const soap::NamespaceSettings &namespaces)
+void registerModule(const ModuleDef &module, soap::Registry &registry, const soap::NamespaceSettings &namespaces,
+                    const soap::XmlSchema *schema, QStringList *problems)
 {
-    ModuleRegistrar(module, registry, namespaces).run();
+    ModuleRegistrar(module, registry, namespaces, schema, problems).run();
 }
 
 } // namespace services

@@ -18,8 +18,16 @@ QString formatDouble(double d)
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 
+const QString &minDateTimeText()
+{
+    static const QString text = QStringLiteral("0001-01-01T00:00:00");
+    return text;
+}
+
 QString formatDateTime(QDateTime dt)
 {
+    if (dt == minDateTime())
+        return minDateTimeText();
     // Always with an explicit offset, so the instant survives the trip.
     if (dt.timeSpec() == Qt::LocalTime)
         dt = dt.toOffsetFromUtc(dt.offsetFromUtc());
@@ -28,6 +36,8 @@ QString formatDateTime(QDateTime dt)
 
 std::optional<QDateTime> parseDateTime(const QString &text)
 {
+    if (text == minDateTimeText())
+        return minDateTime();
     QDateTime dt = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!dt.isValid()) {
         // Seconds with more than three decimals (seven from .NET services): keep milliseconds.
@@ -46,6 +56,11 @@ std::optional<QDateTime> parseDateTime(const QString &text)
 }
 
 } // namespace
+
+QDateTime minDateTime()
+{
+    return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+}
 
 QString format(ScalarKind kind, const Value &v)
 {

@@ -7,6 +7,7 @@
 #include "soap/EnumType.h"
 #include "soap/Error.h"
 #include "soap/Lexical_p.h"
+#include "soap/OperationLookup_p.h"
 #include "soap/Registry.h"
 #include "soap/RemotableObject.h"
 #include "soap/ScalarType.h"
@@ -21,17 +22,83 @@ namespace {
 
 // Deeper nesting than any contract needs is refused rather than recursed into.
 constexpr size_t kMaxDepth = 128;
+// References are copied where they are used, so a few shared ones could multiply the
+// graph; more resolutions than this in one message are refused.
+constexpr int kMaxReferences = 10000;
+
+// Declares the namespaces in scope (innermost last) on the writer's next element.
+void declareInScope(QXmlStreamWriter &w, const std::vector<QXmlStreamNamespaceDeclarations> &scopes)
+{
+    QHash<QString, QString> inScope;
+    for (const auto &decls : scopes)
+        for (const auto &d : decls)
+            inScope.insert(d.prefix().toString(), d.namespaceUri().toString());
+    for (auto it = inScope.cbegin(); it != inScope.cend(); ++it) {
+        if (it.key().isEmpty())
+            w.writeDefaultNamespace(it.value());
+        else
+            w.writeNamespace(it.value(), it.key());
+    }
+}
+
+// The independent elements of an encoded Body (those after the first that carry an id),
+// each as a document of its own. Errors are left to the reading pass.
+QHash<QString, QString> collectMultiRefs(const QByteArray &data)
+{
+    QHash<QString, QString> refs;
+    QXmlStreamReader r(data);
+    std::vector<QXmlStreamNamespaceDeclarations> scopes;
+    std::vector<QString> names;
+    while (!r.atEnd()) {
+        const auto t = r.readNext();
+        if (t == QXmlStreamReader::DTD)
+            return {};
+        if (t == QXmlStreamReader::EndElement) {
+            scopes.pop_back();
+            names.pop_back();
+            continue;
+        }
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        scopes.push_back(r.namespaceDeclarations());
+        names.push_back(r.name().toString());
+        const QString id = r.attributes().value(QStringLiteral("id")).toString();
+        if (names.size() != 3 || names[1] != QLatin1String("Body") || r.namespaceUri() == xml::envelope() || id.isEmpty())
+            continue;
+        QString out;
+        QXmlStreamWriter w(&out);
+        declareInScope(w, scopes);
+        w.writeStartElement(r.namespaceUri().toString(), r.name().toString());
+        w.writeAttributes(r.attributes());
+        for (int depth = 1; depth > 0 && !r.atEnd();) {
+            const auto c = r.readNext();
+            if (c == QXmlStreamReader::StartElement)
+                ++depth;
+            else if (c == QXmlStreamReader::EndElement)
+                --depth;
+            if (depth > 0 && !r.hasError())
+                w.writeCurrentToken(r);
+        }
+        w.writeEndElement();
+        scopes.pop_back();
+        names.pop_back();
+        refs.insert(id, out);
+    }
+    return refs;
+}
 
 class Reader
 {
 public:
     Reader(const Registry &registry, const InterfaceInfo &iface, const OperationInfo &op, const QByteArray &data,
-           const char *side)
+           const char *side, bool strict)
         : m_types(registry.types()), m_invocation(registry.invocation()), m_iface(iface), m_op(op),
           m_rpc(!registry.invocation().invokeOptions(iface.name()).testFlag(InvokeOption::Document)),
-          m_r(data), m_side(QLatin1String(side))
+          m_main(data), m_side(QLatin1String(side)), m_strict(strict)
     {
-        m_r.setNamespaceProcessing(true);
+        m_main.setNamespaceProcessing(true);
+        if (m_rpc && data.contains("href"))
+            m_multiRefs = collectMultiRefs(data);
     }
 
     Response response();
@@ -62,15 +129,22 @@ private:
     Value readArray(const ArrayType &type, const QString &itemName);
     const DataType &resolve(const TypeRef &ref) const;
     bool isNil() const;
+    Value readReference(const DataType &type, const QString &itemName, QStringView href);
     void readParams(ParameterList &out, bool sent);
+    void noteUnknown(const QString &container) const;
 
     const TypeRegistry &m_types;
     const InvocationRegistry &m_invocation;
     const InterfaceInfo &m_iface;
     const OperationInfo &m_op;
     const bool m_rpc;
-    QXmlStreamReader m_r;
+    QXmlStreamReader m_main;
+    QXmlStreamReader *m_r = &m_main; // the main document, or a multi-reference being read
     QString m_side;
+    const bool m_strict;
+    QHash<QString, QString> m_multiRefs; // id: the element, standing alone
+    std::vector<QString> m_resolving;    // ids being read, innermost last
+    int m_references = 0;
     std::vector<QString> m_path;
     std::vector<QXmlStreamNamespaceDeclarations> m_namespaces;
 };
@@ -90,35 +164,35 @@ QString Reader::path() const
 
 QString Reader::here() const
 {
-    const QString ns = m_r.namespaceUri().toString();
-    return ns.isEmpty() ? m_r.name().toString() : QStringLiteral("{%1}%2").arg(ns, m_r.name().toString());
+    const QString ns = m_r->namespaceUri().toString();
+    return ns.isEmpty() ? m_r->name().toString() : QStringLiteral("{%1}%2").arg(ns, m_r->name().toString());
 }
 
 QXmlStreamReader::TokenType Reader::next()
 {
     // An element ends once the caller has seen its end tag.
-    if (m_r.tokenType() == QXmlStreamReader::EndElement && !m_path.empty()) {
+    if (m_r->tokenType() == QXmlStreamReader::EndElement && !m_path.empty()) {
         m_path.pop_back();
         m_namespaces.pop_back();
     }
-    const auto t = m_r.readNext();
-    if (m_r.hasError()) {
+    const auto t = m_r->readNext();
+    if (m_r->hasError()) {
         fail(QStringLiteral("malformed XML at line %1, column %2: %3")
-                 .arg(m_r.lineNumber())
-                 .arg(m_r.columnNumber())
-                 .arg(m_r.errorString()));
+                 .arg(m_r->lineNumber())
+                 .arg(m_r->columnNumber())
+                 .arg(m_r->errorString()));
     }
     switch (t) {
     case QXmlStreamReader::StartElement:
-        m_path.push_back(m_r.name().toString());
-        m_namespaces.push_back(m_r.namespaceDeclarations());
+        m_path.push_back(m_r->name().toString());
+        m_namespaces.push_back(m_r->namespaceDeclarations());
         if (m_path.size() > kMaxDepth)
             fail(QStringLiteral("elements nested deeper than %1 levels").arg(kMaxDepth));
         break;
     case QXmlStreamReader::DTD:
         fail(QStringLiteral("a document type declaration is not allowed in a SOAP message"));
     case QXmlStreamReader::EntityReference:
-        fail(QStringLiteral("unresolved entity reference &%1;").arg(m_r.name().toString()));
+        fail(QStringLiteral("unresolved entity reference &%1;").arg(m_r->name().toString()));
     default:
         break;
     }
@@ -134,8 +208,8 @@ bool Reader::nextChild()
         case QXmlStreamReader::EndElement:
             return false;
         case QXmlStreamReader::Characters:
-            if (!m_r.isWhitespace())
-                fail(QStringLiteral("unexpected text '%1'").arg(m_r.text().left(40).toString()));
+            if (!m_r->isWhitespace())
+                fail(QStringLiteral("unexpected text '%1'").arg(m_r->text().left(40).toString()));
             break;
         case QXmlStreamReader::EndDocument:
         case QXmlStreamReader::Invalid:
@@ -152,7 +226,7 @@ QString Reader::readText()
     for (;;) {
         switch (next()) {
         case QXmlStreamReader::Characters:
-            text += m_r.text();
+            text += m_r->text();
             break;
         case QXmlStreamReader::EndElement:
             return text;
@@ -192,18 +266,9 @@ QString Reader::captureElement()
     // The element with every namespace in scope declared on it, so it stands alone.
     QString out;
     QXmlStreamWriter w(&out);
-    QHash<QString, QString> inScope;
-    for (const auto &decls : m_namespaces)
-        for (const auto &d : decls)
-            inScope.insert(d.prefix().toString(), d.namespaceUri().toString());
-    for (auto it = inScope.cbegin(); it != inScope.cend(); ++it) {
-        if (it.key().isEmpty())
-            w.writeDefaultNamespace(it.value());
-        else
-            w.writeNamespace(it.value(), it.key());
-    }
-    w.writeStartElement(m_r.namespaceUri().toString(), m_r.name().toString());
-    w.writeAttributes(m_r.attributes());
+    declareInScope(w, m_namespaces);
+    w.writeStartElement(m_r->namespaceUri().toString(), m_r->name().toString());
+    w.writeAttributes(m_r->attributes());
     int depth = 1;
     while (depth > 0) {
         const auto t = next();
@@ -214,7 +279,7 @@ QString Reader::captureElement()
         else if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid)
             fail(QStringLiteral("the document ends too early"));
         if (depth > 0 || t != QXmlStreamReader::EndElement)
-            w.writeCurrentToken(m_r);
+            w.writeCurrentToken(*m_r);
     }
     w.writeEndElement();
     return out;
@@ -242,9 +307,16 @@ const DataType &Reader::resolve(const TypeRef &ref) const
     return *t;
 }
 
+void Reader::noteUnknown(const QString &container) const
+{
+    if (m_types.noteUnknownElement(container, here()))
+        qWarning("SOAP %s of %s.%s: element %s unknown to %s skipped", qPrintable(m_side), qPrintable(m_iface.name()),
+                 qPrintable(m_op.name), qPrintable(here()), qPrintable(container));
+}
+
 bool Reader::isNil() const
 {
-    const auto nil = m_r.attributes().value(xml::xsi(), QStringLiteral("nil"));
+    const auto nil = m_r->attributes().value(xml::xsi(), QStringLiteral("nil"));
     return nil == QLatin1String("true") || nil == QLatin1String("1");
 }
 
@@ -256,34 +328,38 @@ void Reader::openBody()
     do {
         t = next();
     } while (t != QXmlStreamReader::StartElement && t != QXmlStreamReader::EndDocument);
-    if (t != QXmlStreamReader::StartElement || m_r.namespaceUri() != xml::envelope() || m_r.name() != QLatin1String("Envelope"))
+    if (t != QXmlStreamReader::StartElement || m_r->namespaceUri() != xml::envelope() || m_r->name() != QLatin1String("Envelope"))
         fail(QStringLiteral("not a SOAP 1.1 envelope"));
     if (!nextChild())
         fail(QStringLiteral("the envelope has no Body"));
-    if (m_r.namespaceUri() == xml::envelope() && m_r.name() == QLatin1String("Header")) {
+    if (m_r->namespaceUri() == xml::envelope() && m_r->name() == QLatin1String("Header")) {
         skipElement();
         if (!nextChild())
             fail(QStringLiteral("the envelope has no Body"));
     }
-    if (m_r.namespaceUri() != xml::envelope() || m_r.name() != QLatin1String("Body"))
+    if (m_r->namespaceUri() != xml::envelope() || m_r->name() != QLatin1String("Body"))
         fail(QStringLiteral("unexpected element %1 in place of the Body").arg(here()));
     if (!nextChild())
         fail(QStringLiteral("the Body is empty"));
-    if (m_r.namespaceUri() == xml::envelope() && m_r.name() == QLatin1String("Fault"))
+    if (m_r->namespaceUri() == xml::envelope() && m_r->name() == QLatin1String("Fault"))
         readFault();
 }
 
 void Reader::closeEnvelope()
 {
-    if (nextChild())
-        fail(QStringLiteral("unexpected second element %1 in the Body").arg(here()));
+    while (nextChild()) {
+        // Encoded bodies carry the values that hrefs point to after the call's element.
+        if (!m_rpc || !m_r->attributes().hasAttribute(QStringLiteral("id")))
+            fail(QStringLiteral("unexpected second element %1 in the Body").arg(here()));
+        skipElement();
+    }
     if (nextChild())
         fail(QStringLiteral("unexpected element %1 after the Body").arg(here()));
     for (;;) {
         const auto t = next();
         if (t == QXmlStreamReader::EndDocument)
             return;
-        if (t == QXmlStreamReader::StartElement || (t == QXmlStreamReader::Characters && !m_r.isWhitespace()))
+        if (t == QXmlStreamReader::StartElement || (t == QXmlStreamReader::Characters && !m_r->isWhitespace()))
             fail(QStringLiteral("content after the envelope"));
     }
 }
@@ -292,7 +368,7 @@ void Reader::readFault()
 {
     QString code, text, detail;
     while (nextChild()) {
-        const QString name = m_r.name().toString();
+        const QString name = m_r->name().toString();
         if (name == QLatin1String("faultcode"))
             code = readText().trimmed();
         else if (name == QLatin1String("faultstring"))
@@ -310,9 +386,9 @@ void Reader::readFault()
 
 Value Reader::readValue(const DataType &type, const QString &itemName)
 {
-    const QXmlStreamAttributes attrs = m_r.attributes();
-    if (attrs.hasAttribute(QStringLiteral("href")) || attrs.hasAttribute(xml::encoding(), QStringLiteral("href")))
-        fail(QStringLiteral("multi-reference values (href) are not supported"));
+    const QXmlStreamAttributes attrs = m_r->attributes();
+    if (attrs.hasAttribute(QStringLiteral("href")))
+        return readReference(type, itemName, attrs.value(QStringLiteral("href")));
     if (isNil()) {
         if (nextChild())
             fail(QStringLiteral("a nil element has content %1").arg(here()));
@@ -343,11 +419,45 @@ Value Reader::readValue(const DataType &type, const QString &itemName)
     return {};
 }
 
+Value Reader::readReference(const DataType &type, const QString &itemName, QStringView href)
+{
+    if (!m_rpc)
+        fail(QStringLiteral("values by reference (href) belong to encoded messages"));
+    if (!href.startsWith(QLatin1Char('#')))
+        fail(QStringLiteral("href %1 is not to an element of this message").arg(href.toString()));
+    const QString id = href.mid(1).toString();
+    const auto target = m_multiRefs.constFind(id);
+    if (target == m_multiRefs.cend())
+        fail(QStringLiteral("href %1 names no element of this message").arg(href.toString()));
+    if (std::find(m_resolving.begin(), m_resolving.end(), id) != m_resolving.end())
+        fail(QStringLiteral("href %1 refers back to an element being read").arg(href.toString()));
+    if (++m_references > kMaxReferences)
+        fail(QStringLiteral("more than %1 values by reference (href) in one message").arg(kMaxReferences));
+    if (nextChild())
+        fail(QStringLiteral("an element with an href has content %1").arg(here()));
+
+    // The referenced element is read from its own copy, in place of the referring one.
+    QXmlStreamReader sub(*target);
+    sub.setNamespaceProcessing(true);
+    QXmlStreamReader *outer = m_r;
+    m_r = &sub;
+    m_resolving.push_back(id);
+    for (auto t = next(); t != QXmlStreamReader::StartElement; t = next())
+        if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid)
+            fail(QStringLiteral("href %1 names an empty element").arg(href.toString()));
+    Value v = readValue(type, itemName);
+    m_path.pop_back();
+    m_namespaces.pop_back();
+    m_resolving.pop_back();
+    m_r = outer;
+    return v;
+}
+
 Value Reader::readScalar(const DataType &declared, ScalarKind kind)
 {
     if (kind == ScalarKind::XmlDocument)
         return Value::xml(captureElement());
-    const QString xsiType = m_r.attributes().value(xml::xsi(), QStringLiteral("type")).toString();
+    const QString xsiType = m_r->attributes().value(xml::xsi(), QStringLiteral("type")).toString();
     if (kind == ScalarKind::AnyType) {
         ScalarKind actual = ScalarKind::String;
         if (!xsiType.isEmpty()) {
@@ -377,7 +487,7 @@ Value Reader::readScalar(const DataType &declared, ScalarKind kind)
 
 const ClassType &Reader::pickClass(const ClassType &declared)
 {
-    const QString xsiType = m_r.attributes().value(xml::xsi(), QStringLiteral("type")).toString();
+    const QString xsiType = m_r->attributes().value(xml::xsi(), QStringLiteral("type")).toString();
     if (xsiType.isEmpty())
         return declared;
     const auto [ns, local] = resolveQName(xsiType);
@@ -391,6 +501,10 @@ const ClassType &Reader::pickClass(const ClassType &declared)
         if (!found || (t->module() == declared.module() && found->module() != declared.module()))
             found = static_cast<const ClassType *>(t);
     }
+    // A type the contracts do not know is read as the declared one, its extra members
+    // kept as unknown elements.
+    if (!found && !m_strict && m_types.findByXmlName(ns, local).empty())
+        return declared;
     if (!found)
         fail(QStringLiteral("type {%1}%2 is not %3 or a class derived from it").arg(ns, local, declared.xmlName()));
     return *found;
@@ -405,8 +519,8 @@ void Reader::readMembers(RemotableObject &obj)
     std::vector<QString> itemNames(static_cast<size_t>(n), QString());
     int cursor = 0;
     while (nextChild()) {
-        const auto name = m_r.name();
-        const auto ns = m_r.namespaceUri();
+        const auto name = m_r->name();
+        const auto ns = m_r->namespaceUri();
         int index = -1;
         bool asItem = false;
         // Members come in wire order, so the search starts where the last one matched.
@@ -431,8 +545,14 @@ void Reader::readMembers(RemotableObject &obj)
                 index = i;
             }
         }
-        if (index < 0)
-            fail(QStringLiteral("unexpected element %1 in %2").arg(here(), cls.xmlName()));
+        if (index < 0) {
+            if (m_strict)
+                fail(QStringLiteral("unexpected element %1 in %2").arg(here(), cls.xmlName()));
+            // A member the service added since the contract: kept for the caller as it came.
+            noteUnknown(cls.qualifiedName());
+            obj.addUnknownElement(captureElement());
+            continue;
+        }
         const MemberInfo &m = cls.member(index);
         const DataType &type = resolve(m.type);
         if (asItem) {
@@ -473,7 +593,7 @@ Value Reader::readArray(const ArrayType &type, const QString &itemName)
     auto array = std::make_unique<Array>(type);
     while (nextChild()) {
         // Encoded arrays name their items freely; literal ones by the item name.
-        if (!m_rpc && (m_r.name() != name || (m_r.namespaceUri() != type.namespaceUri() && !m_r.namespaceUri().isEmpty())))
+        if (!m_rpc && (m_r->name() != name || (m_r->namespaceUri() != type.namespaceUri() && !m_r->namespaceUri().isEmpty())))
             fail(QStringLiteral("unexpected element %1 in %2, whose items are named %3").arg(here(), type.xmlName(), name));
         array->append(readValue(elementType, QString()));
     }
@@ -495,7 +615,7 @@ void Reader::readParams(ParameterList &out, bool sent)
     bool resultSeen = false;
     Value result;
     while (nextChild()) {
-        const QString name = m_r.name().toString();
+        const QString name = m_r->name().toString();
         const ParameterInfo *param = nullptr;
         for (const ParameterInfo &p : m_op.params)
             if (p.name == name && (sent ? p.direction != Direction::Out : p.direction != Direction::In))
@@ -503,7 +623,7 @@ void Reader::readParams(ParameterList &out, bool sent)
         const auto details = param ? m_invocation.paramInfo(m_iface.name(), m_op.name, name) : std::nullopt;
         const Flags flags = details ? details->flags : Flags();
         const QString expectedNs = m_rpc || flags.testFlag(Flag::Unqualified) ? QString() : m_iface.namespaceUri();
-        if (param && (m_rpc || m_r.namespaceUri() == expectedNs)) {
+        if (param && (m_rpc || m_r->namespaceUri() == expectedNs)) {
             if (out.contains(name))
                 fail(QStringLiteral("parameter %1 appears twice").arg(name));
             out.set(name, readValue(resolve(param->type), details ? details->itemName : QString()));
@@ -512,9 +632,14 @@ void Reader::readParams(ParameterList &out, bool sent)
         const QString resultNs = m_rpc || resultFlags.testFlag(Flag::Unqualified) ? QString() : m_iface.namespaceUri();
         // An encoded response's first other accessor is the result, whatever its name.
         const bool isResult = hasResult && !resultSeen &&
-                              (m_rpc || (name == resultName && m_r.namespaceUri() == resultNs));
-        if (!isResult)
-            fail(QStringLiteral("unexpected element %1").arg(here()));
+                              (m_rpc || (name == resultName && m_r->namespaceUri() == resultNs));
+        if (!isResult) {
+            if (m_strict)
+                fail(QStringLiteral("unexpected element %1").arg(here()));
+            noteUnknown(m_iface.name() + QLatin1Char('.') + m_op.name);
+            skipElement();
+            continue;
+        }
         result = readValue(resolve(*m_op.result), resultDetails ? resultDetails->itemName : QString());
         resultSeen = true;
     }
@@ -528,7 +653,7 @@ Response Reader::response()
 {
     openBody();
     const QString wrapper = m_op.name + QStringLiteral("Response");
-    if (m_r.name() != wrapper || m_r.namespaceUri() != m_iface.namespaceUri())
+    if (m_r->name() != wrapper || m_r->namespaceUri() != m_iface.namespaceUri())
         fail(QStringLiteral("expected {%1}%2, found %3").arg(m_iface.namespaceUri(), wrapper, here()));
     ParameterList params;
     readParams(params, false);
@@ -542,7 +667,7 @@ Response Reader::response()
 ParameterList Reader::request()
 {
     openBody();
-    if (m_r.name() != m_op.name || m_r.namespaceUri() != m_iface.namespaceUri())
+    if (m_r->name() != m_op.name || m_r->namespaceUri() != m_iface.namespaceUri())
         fail(QStringLiteral("expected {%1}%2, found %3").arg(m_iface.namespaceUri(), m_op.name, here()));
     ParameterList params;
     readParams(params, true);
@@ -550,34 +675,18 @@ ParameterList Reader::request()
     return params;
 }
 
-const InterfaceInfo &requireInterface(const Registry &registry, const QString &iface)
-{
-    const InterfaceInfo *info = registry.invocation().findInterface(iface);
-    if (!info)
-        throw Error(QStringLiteral("interface %1 is not registered").arg(iface));
-    return *info;
-}
-
-const OperationInfo &requireOperation(const InterfaceInfo &info, const QString &operation)
-{
-    const OperationInfo *op = info.operation(operation);
-    if (!op)
-        throw Error(QStringLiteral("interface %1 has no operation %2").arg(info.name(), operation));
-    return *op;
-}
-
 } // namespace
 
 Response MessageReader::readResponse(const QString &iface, const QString &operation, const QByteArray &envelope) const
 {
-    const InterfaceInfo &info = requireInterface(m_registry, iface);
-    return Reader(m_registry, info, requireOperation(info, operation), envelope, "response").response();
+    const OperationRef op = requireOperation(m_registry, iface, operation);
+    return Reader(m_registry, op.iface, op.operation, envelope, "response", m_strict).response();
 }
 
 ParameterList MessageReader::readRequest(const QString &iface, const QString &operation, const QByteArray &envelope) const
 {
-    const InterfaceInfo &info = requireInterface(m_registry, iface);
-    return Reader(m_registry, info, requireOperation(info, operation), envelope, "request").request();
+    const OperationRef op = requireOperation(m_registry, iface, operation);
+    return Reader(m_registry, op.iface, op.operation, envelope, "request", m_strict).request();
 }
 
 } // namespace soap

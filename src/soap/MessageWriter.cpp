@@ -7,6 +7,7 @@
 #include "soap/EnumType.h"
 #include "soap/Error.h"
 #include "soap/Lexical_p.h"
+#include "soap/OperationLookup_p.h"
 #include "soap/Registry.h"
 #include "soap/RemotableObject.h"
 #include "soap/ScalarType.h"
@@ -54,6 +55,7 @@ private:
                const QString &itemName, const QString &inPlaceNs);
     void rawXml(const QString &xml);
     const DataType &resolve(const TypeRef &ref) const;
+    bool isValueType(const DataType &type) const;
     QString defaultItemName(const DataType &elementType) const;
 
     const TypeRegistry &m_types;
@@ -67,6 +69,22 @@ private:
     std::vector<QString> m_path;
     int m_nextPrefix = 1;
 };
+
+// Value types hold something even when never assigned, so a null one was put there on
+// purpose; strings, objects and arrays keep their nil.
+bool Writer::isValueType(const DataType &type) const
+{
+    switch (type.kind()) {
+    case TypeKind::Enumeration:
+        return true;
+    case TypeKind::Scalar:
+        return static_cast<const ScalarType &>(type).isValueKind();
+    case TypeKind::Alias:
+        return isValueType(resolve(static_cast<const AliasType &>(type).baseType()));
+    default:
+        return false;
+    }
+}
 
 const DataType &Writer::resolve(const TypeRef &ref) const
 {
@@ -269,6 +287,10 @@ void Writer::element(const QString &ns, const QString &name, const DataType &typ
         return;
     }
     if (v.isNull()) {
+        if (!flags.testFlag(Flag::Nillable) && isValueType(type)) {
+            m_path.push_back(name);
+            fail(QStringLiteral("%1 is not nillable and cannot be written as nil").arg(name));
+        }
         start(ns, name);
         m_w.writeAttribute(xml::xsi(), QStringLiteral("nil"), QStringLiteral("true"));
         end();
@@ -391,7 +413,7 @@ void Writer::rawXml(const QString &xmlText)
         if (r.tokenType() == QXmlStreamReader::StartDocument || r.tokenType() == QXmlStreamReader::EndDocument)
             continue;
         if (r.tokenType() == QXmlStreamReader::DTD)
-            break;
+            fail(QStringLiteral("the XML document held has a document type declaration"));
         if (!r.hasError())
             m_w.writeCurrentToken(r);
     }
@@ -399,35 +421,19 @@ void Writer::rawXml(const QString &xmlText)
         fail(QStringLiteral("the XML document held is malformed: %1").arg(r.errorString()));
 }
 
-const InterfaceInfo &requireInterface(const Registry &registry, const QString &iface)
-{
-    const InterfaceInfo *info = registry.invocation().findInterface(iface);
-    if (!info)
-        throw Error(QStringLiteral("interface %1 is not registered").arg(iface));
-    return *info;
-}
-
-const OperationInfo &requireOperation(const InterfaceInfo &info, const QString &operation)
-{
-    const OperationInfo *op = info.operation(operation);
-    if (!op)
-        throw Error(QStringLiteral("interface %1 has no operation %2").arg(info.name(), operation));
-    return *op;
-}
-
 } // namespace
 
 Message MessageWriter::writeRequest(const QString &iface, const QString &operation, const ParameterList &args) const
 {
-    const InterfaceInfo &info = requireInterface(m_registry, iface);
-    return Writer(m_registry, info, requireOperation(info, operation)).request(args);
+    const OperationRef op = requireOperation(m_registry, iface, operation);
+    return Writer(m_registry, op.iface, op.operation).request(args);
 }
 
 Message MessageWriter::writeResponse(const QString &iface, const QString &operation, const Value &result,
                                      const ParameterList &outParams) const
 {
-    const InterfaceInfo &info = requireInterface(m_registry, iface);
-    return Writer(m_registry, info, requireOperation(info, operation)).response(result, outParams);
+    const OperationRef op = requireOperation(m_registry, iface, operation);
+    return Writer(m_registry, op.iface, op.operation).response(result, outParams);
 }
 
 } // namespace soap

@@ -10,7 +10,9 @@ class Registry;
 // wrapped parameters for interfaces registered with the document option, RPC with
 // SOAP encoding otherwise. Optional members are written only while specified, null
 // values as nil, unbounded arrays as repeated elements, array items under their item
-// names. Throws soap::Error (naming the element) for a value that breaks the contract.
+// names. Throws soap::Error (naming the element) for a value that breaks the contract:
+// among them a null value type (number, boolean, decimal, dateTime, enumeration) whose
+// element is not nillable, and an XML document that is malformed or has a DTD.
 class MessageWriter
 {
 public:

@@ -1,5 +1,6 @@
 #include "soap/NamespaceSettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -17,6 +18,7 @@ NamespaceSettings NamespaceSettings::defaults()
         QStringLiteral("http://localhost/sivirafull/Service.asmx"),
         QStringLiteral("http://tempuri.org/"),
         QStringLiteral("http://localhost/pamcard/"),
+        QString(),
     };
 }
 
@@ -41,6 +43,10 @@ NamespaceSettings NamespaceSettings::fromFile(const QString &path)
     read("Ravex", s.ravex, false);
     read("SafeTrace", s.safeTrace, true);
     read("PamCard", s.pamCard, false);
+    ini.endGroup();
+    const QString folder = ini.value(QStringLiteral("Schema/Folder")).toString().trimmed();
+    if (!folder.isEmpty())
+        s.schemaFolder = QFileInfo(path).absoluteDir().absoluteFilePath(folder);
     return s;
 }
 

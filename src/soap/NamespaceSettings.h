@@ -16,6 +16,9 @@ struct NamespaceSettings
     QString ravex;               // Ravex: the trip-programming service's own namespace
     QString safeTrace;           // SafeTrace: the meat-traceability reader's namespace, ends in "/"
     QString pamCard;             // PamCard: the transaction service's namespace
+    // [Schema] Folder: where the provider's XML Schema files are (absolute, or relative
+    // to the settings file's folder); empty for none.
+    QString schemaFolder;
 
     static NamespaceSettings defaults();
     // Keys absent from the file keep their defaults; a missing trailing slash is added

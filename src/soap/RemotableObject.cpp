@@ -113,6 +113,7 @@ std::unique_ptr<RemotableObject> RemotableObject::clone() const
     for (size_t i = 0; i < m_values.size(); ++i)
         copy->m_values[i] = m_values[i].clone();
     copy->m_specified = m_specified;
+    copy->m_unknown = m_unknown;
     return copy;
 }
 

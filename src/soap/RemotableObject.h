@@ -3,6 +3,7 @@
 #include "soap/Value.h"
 
 #include <QAnyStringView>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -18,8 +19,9 @@ struct MemberInfo;
 //
 // Each member has a specified mark, cleared at creation and set by every assignment
 // (even of an empty string, zero or an empty array); an optional member is written only
-// while its mark is set. Members start at their type's default: 0, false, an empty
-// string, the first value of a non-nillable enumeration, else null.
+// while its mark is set. Members start at their type's default: unless nillable, 0,
+// false, decimal 0, the dateTime 0001-01-01T00:00:00 and the first value of an
+// enumeration; an empty string; else null.
 //
 // The class belongs to a TypeRegistry, which must outlive the object.
 class RemotableObject
@@ -49,6 +51,12 @@ public:
     RemotableObject &createObject(QAnyStringView member);
     Array &createArray(QAnyStringView member);
 
+    // Elements read into this object that its class does not know (a service newer than
+    // the contract), each as standalone XML text in the order they came. Not written
+    // back, and not compared by equals().
+    const QStringList &unknownElements() const { return m_unknown; }
+    void addUnknownElement(QString xml) { m_unknown.push_back(std::move(xml)); }
+
     std::unique_ptr<RemotableObject> clone() const;
     // Same class; each member equal, and for optional members the same specified mark
     // (the value of an unspecified optional member is not compared).
@@ -63,6 +71,7 @@ private:
     const ClassType *m_class;
     std::vector<Value> m_values;
     std::vector<bool> m_specified;
+    QStringList m_unknown;
 };
 
 } // namespace soap

@@ -173,6 +173,8 @@ Value defaultValue(const DataType *type, Flags flags)
         case ScalarKind::UnsignedByte: return nillable ? Value() : Value(quint8(0));
         case ScalarKind::Double: return nillable ? Value() : Value(0.0);
         case ScalarKind::Boolean: return nillable ? Value() : Value(false);
+        case ScalarKind::Decimal: return nillable ? Value() : Value(common::Decimal(0));
+        case ScalarKind::DateTime: return nillable ? Value() : Value(lexical::minDateTime());
         case ScalarKind::String: return Value(QString());
         default: return {};
         }

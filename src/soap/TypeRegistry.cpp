@@ -158,6 +158,18 @@ QString TypeRegistry::itemName(const ClassType &cls, const MemberInfo &member) c
     return {};
 }
 
+bool TypeRegistry::noteUnknownElement(const QString &container, const QString &element) const
+{
+    std::lock_guard lock(m_unknownLock);
+    const QString k = container + QLatin1Char(' ') + element;
+    // A server inventing names in every message should not grow the set or the log forever.
+    constexpr qsizetype kMaxNoted = 1000;
+    if (m_unknownSeen.contains(k) || m_unknownSeen.size() >= kMaxNoted)
+        return false;
+    m_unknownSeen.insert(k);
+    return true;
+}
+
 std::vector<const DataType *> TypeRegistry::types() const
 {
     std::shared_lock lock(m_lock);

@@ -3,8 +3,10 @@
 #include "soap/TypeDescription.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
 #include <vector>
 
@@ -48,6 +50,11 @@ public:
     // declares it); empty when none was registered.
     QString itemName(const ClassType &cls, const MemberInfo &member) const;
 
+    // True the first time an unknown element of this name is noted in this container (a
+    // type or an operation's wrapper), so that readers log it once; false for all once a
+    // thousand pairs have been noted.
+    bool noteUnknownElement(const QString &container, const QString &element) const;
+
     std::vector<const DataType *> types() const; // in registration order
     std::vector<const DataType *> typesOf(const QString &module) const;
 
@@ -65,6 +72,8 @@ private:
     QHash<QString, DataType *> m_byKey;                  // "module.name"
     QHash<QString, std::vector<DataType *>> m_byXmlName; // "namespace name"
     QHash<QString, QString> m_itemNames;                 // "module.class member"
+    mutable std::mutex m_unknownLock;
+    mutable QSet<QString> m_unknownSeen; // "container element"
 };
 
 } // namespace soap

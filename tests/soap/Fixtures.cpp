@@ -12,6 +12,8 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace soaptest {
 
 const soap::Registry &contracts()
@@ -22,6 +24,28 @@ const soap::Registry &contracts()
         return r;
     }();
     return *registry;
+}
+
+WarningLog::WarningLog() : m_previous(qInstallMessageHandler(&WarningLog::handle))
+{
+    s_lines = &m_lines;
+}
+
+WarningLog::~WarningLog()
+{
+    qInstallMessageHandler(m_previous);
+    s_lines = nullptr;
+}
+
+qsizetype WarningLog::count(const QString &text) const
+{
+    return std::count_if(m_lines.begin(), m_lines.end(), [&](const QString &l) { return l.contains(text); });
+}
+
+void WarningLog::handle(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg && s_lines)
+        s_lines->push_back(message);
 }
 
 QString dc(const QString &dottedName)

@@ -1,11 +1,15 @@
 // Responses read back into graphs, and malformed ones refused with the element named.
 #include "Fixtures.h"
 
+#include "services/Services.h"
+#include "soap/Array.h"
 #include "soap/ClassType.h"
 #include "soap/Error.h"
 #include "soap/MessageReader.h"
 #include "soap/NamespaceSettings.h"
 #include "soap/RemotableObject.h"
+
+#include <QDomDocument>
 
 #include <gtest/gtest.h>
 
@@ -143,11 +147,20 @@ TEST(MessageReader, MalformedResponsesNameTheElementAndLeaveNothingBehind)
         {"multi-reference value", envelope(QStringLiteral("<n:ConsultaCepResponse xmlns:n=\"urn:U_SDM-ISDMCep\"><return href=\"#id1\"/></n:ConsultaCepResponse>")),
          "href", "/Envelope/Body/ConsultaCepResponse/return", "ISDMCep", "ConsultaCep"},
     };
+    // A service that grew is read unless strict reading is asked for.
+    const QStringList acceptedWhenLenient = {"unknown element", "member in another namespace",
+                                             "object member of a memberless type holds an unknown element"};
+    for (const bool strict : {true, false})
     for (const Case &c : cases) {
+        if (!strict && acceptedWhenLenient.contains(QLatin1String(c.what)))
+            continue;
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(strict ? "strict" : "lenient");
         const qsizetype live = soap::RemotableObject::liveCount();
         try {
-            read(c.iface, c.op, c.xml);
+            soap::MessageReader reader(contracts());
+            reader.setStrict(strict);
+            reader.readResponse(QString::fromLatin1(c.iface), QString::fromLatin1(c.op), c.xml);
             ADD_FAILURE() << "accepted";
         } catch (const soap::Fault &) {
             ADD_FAILURE() << "read as a fault";
@@ -159,6 +172,153 @@ TEST(MessageReader, MalformedResponsesNameTheElementAndLeaveNothingBehind)
         }
         EXPECT_EQ(soap::RemotableObject::liveCount(), live);
     }
+}
+
+TEST(MessageReader, ElementsUnknownToTheContractAreKeptAndLoggedOncePerTypeAndName)
+{
+    // Fresh registries, so that no other test has logged these names already.
+    soap::Registry registry;
+    services::registerAll(registry, soap::NamespaceSettings::defaults());
+    const soap::MessageReader reader(registry);
+    const QByteArray grown = envelope(QStringLiteral(
+        "<AtualizarPrevisaoEntregaResponse xmlns=\"%1\"><AtualizarPrevisaoEntregaResult xmlns:a=\"%2\">"
+        "<a:Mensagem>ok</a:Mensagem><a:Novo a:versao=\"2\"><a:Parte>1</a:Parte></a:Novo><a:Objeto>true</a:Objeto>"
+        "<a:Status>true</a:Status></AtualizarPrevisaoEntregaResult><Extra>x</Extra></AtualizarPrevisaoEntregaResponse>")
+        .arg(serviceNs(), dc("RUZ.WebService")));
+    WarningLog log;
+    for (int i = 0; i < 2; ++i) {
+        const soap::Response r = reader.readResponse("ICargas", "AtualizarPrevisaoEntrega", grown);
+        const soap::RemotableObject *ret = r.result.object();
+        ASSERT_NE(ret, nullptr);
+        EXPECT_TRUE(ret->get("Objeto").toBool());
+        EXPECT_TRUE(ret->get("Status").toBool());
+        ASSERT_EQ(ret->unknownElements().size(), 1);
+        // Stands alone: its namespaces declared on it.
+        QDomDocument novo;
+        ASSERT_TRUE(novo.setContent(ret->unknownElements().first(), true));
+        EXPECT_EQ(novo.documentElement().localName(), "Novo");
+        EXPECT_EQ(novo.documentElement().namespaceURI(), dc("RUZ.WebService"));
+        EXPECT_EQ(novo.documentElement().attributeNS(dc("RUZ.WebService"), "versao"), "2");
+        EXPECT_EQ(novo.documentElement().text(), "1");
+        EXPECT_EQ(ret->clone()->unknownElements(), ret->unknownElements());
+    }
+    EXPECT_EQ(log.count("Novo"), 1);
+    EXPECT_EQ(log.count("Extra"), 1);
+
+    // Members of a type the contracts leave empty, and an object of a type they do not know.
+    const soap::Response r = reader.readResponse("ICargas", "AdicionarCarga", envelope(QStringLiteral(
+        "<AdicionarCargaResponse xmlns=\"%1\"><AdicionarCargaResult xmlns:a=\"%2\">"
+        "<a:Objeto xmlns:b=\"%3\" i:type=\"b:ProtocolosNovos\"><b:Remetente><b:Nome>N</b:Nome><b:CPFCNPJ>1</b:CPFCNPJ></b:Remetente>"
+        "<b:protocoloIntegracaoCarga>5</b:protocoloIntegracaoCarga><b:Lote>9</b:Lote></a:Objeto>"
+        "</AdicionarCargaResult></AdicionarCargaResponse>")
+        .arg(serviceNs(), dc("RUZ.WebService"), dc("Dominio.ObjetosDeValor.WebService.Carga"))));
+    const soap::RemotableObject *p = r.result.object()->object("Objeto");
+    EXPECT_EQ(p->classType().name(), "Protocolos4");
+    EXPECT_EQ(p->get("protocoloIntegracaoCarga").toInt(), 5);
+    ASSERT_EQ(p->unknownElements().size(), 1);
+    EXPECT_TRUE(p->unknownElements().first().contains("Lote"));
+    ASSERT_EQ(p->object("Remetente")->unknownElements().size(), 2);
+    EXPECT_TRUE(p->object("Remetente")->unknownElements().at(1).contains(">1</"));
+    EXPECT_EQ(log.count("CPFCNPJ"), 1);
+}
+
+// An encoded envelope: SOAP encoding and schema prefixes declared on it.
+QByteArray encoded(const QString &body)
+{
+    return (QStringLiteral("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                           "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:d=\"http://www.w3.org/2001/XMLSchema\" "
+                           "xmlns:e=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:n=\"urn:U_SDM-ISDMCep\" xmlns:w=\"urn:ActionWebService\"><s:Body>") +
+            body + QStringLiteral("</s:Body></s:Envelope>"))
+        .toUtf8();
+}
+
+QString cepStruct(const char *id, const char *cep)
+{
+    return QStringLiteral("<w:CepStruct id=\"%1\" i:type=\"w:CepStruct\"><cod_munic i:type=\"d:string\">3550308</cod_munic>"
+                          "<cep i:type=\"d:string\">%2</cep><endereco>Rua A</endereco><uf>SP</uf><nome_munic>S</nome_munic>"
+                          "<bairro>Centro</bairro></w:CepStruct>").arg(QLatin1String(id), QLatin1String(cep));
+}
+
+TEST(MessageReader, EncodedValuesByReferenceAreReadInPlace)
+{
+    // The array and its items after the call's element; one item referred to twice.
+    const QByteArray xml = encoded(
+        "<n:ConsultaCepResponse><return href=\"#1\"/></n:ConsultaCepResponse>"
+        "<e:Array id=\"1\" e:arrayType=\"w:CepStruct[3]\"><item href=\"#2\"/><item href=\"#3\"/><item href=\"#2\"/></e:Array>" +
+        cepStruct("2", "01001-000") + cepStruct("3", "20010-000"));
+    for (const bool strict : {false, true}) {
+        soap::MessageReader reader(contracts());
+        reader.setStrict(strict);
+        const soap::Response r = reader.readResponse("ISDMCep", "ConsultaCep", xml);
+        const soap::Array *items = r.result.array();
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->size(), 3);
+        EXPECT_EQ(items->at(0).object()->get("cep").toString(), "01001-000");
+        EXPECT_EQ(items->at(1).object()->get("cep").toString(), "20010-000");
+        EXPECT_EQ(items->at(1).object()->get("bairro").toString(), "Centro");
+        EXPECT_TRUE(items->at(0) == items->at(2));
+        EXPECT_NE(items->at(0).object(), items->at(2).object()); // each use owns its copy
+    }
+}
+
+// A class that holds another of its kind, in an encoded service of our own.
+const soap::Registry &linkedRecords()
+{
+    static soap::Registry *r = [] {
+        auto *reg = new soap::Registry;
+        reg->types().RegisterXSClass({"Teste", "No", {}, {{"valor", {{}, "int"}, {}}, {"proximo", {"Teste", "No"}, soap::Flag::Nillable}}},
+                                     "urn:teste", "No");
+        reg->invocation().RegisterInterface({"Teste", "IListas", QUuid::createUuid(), {{"Ler", {}, soap::TypeRef{"Teste", "No"}}}},
+                                            "urn:teste", "utf-8");
+        return reg;
+    }();
+    return *r;
+}
+
+QByteArray chain(const QString &references)
+{
+    return QStringLiteral("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                          "<t:LerResponse xmlns:t=\"urn:teste\"><return href=\"#n1\"/></t:LerResponse>%1</s:Body></s:Envelope>")
+        .arg(references)
+        .toUtf8();
+}
+
+QString node(int id, int value, const QString &next)
+{
+    return QStringLiteral("<No id=\"n%1\"><valor>%2</valor><proximo %3/></No>").arg(id).arg(value).arg(next);
+}
+
+TEST(MessageReader, ReferencesFormingACycleOrTooDeepAChainAreRefused)
+{
+    const soap::MessageReader reader(linkedRecords());
+    const soap::Response ok = reader.readResponse("IListas", "Ler", chain(node(1, 10, "href=\"#n2\"") + node(2, 20, "xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" x:nil=\"true\"")));
+    EXPECT_EQ(ok.result.object()->get("valor").toInt(), 10);
+    EXPECT_EQ(ok.result.object()->object("proximo")->get("valor").toInt(), 20);
+
+    QString longChain;
+    for (int i = 1; i <= 100; ++i)
+        longChain += node(i, i, QStringLiteral("href=\"#n%1\"").arg(i + 1));
+    struct Case { const char *what; QByteArray xml; const char *message; };
+    const Case cases[] = {
+        {"cycle", chain(node(1, 1, "href=\"#n2\"") + node(2, 2, "href=\"#n1\"")), "refers back"},
+        {"itself", chain(node(1, 1, "href=\"#n1\"")), "refers back"},
+        {"deep chain", chain(longChain), "deeper than"},
+        {"missing target", chain(node(1, 1, "href=\"#n9\"")), "names no element"},
+        {"outside the message", chain(node(1, 1, "href=\"http://example.org/n\"")), "not to an element of this message"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype live = soap::RemotableObject::liveCount();
+        try {
+            reader.readResponse("IListas", "Ler", c.xml);
+            ADD_FAILURE() << "accepted";
+        } catch (const soap::Error &e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.message))) << e.what();
+        }
+        EXPECT_EQ(soap::RemotableObject::liveCount(), live);
+    }
+    // Document messages carry no references.
+    EXPECT_THROW(read("ICargas", "AdicionarCarga", adicionarCarga("<b:Remetente href=\"#1\"/>")), soap::Error);
 }
 
 TEST(MessageReader, RefusesNestingDeeperThanAnyContract)

@@ -220,6 +220,45 @@ TEST(MessageWriter, EnumerationValuesInUtf8AsListed)
     EXPECT_TRUE(m.envelope.contains("Poupan\xc3\xa7" "a"));
 }
 
+// A trip-programming result whose data set's schema is `document`.
+soap::Message writeDataset(const char *document)
+{
+    auto result = make("WSIntegracaoRavex", "sgrAdicionarProgramacaoResult");
+    result->createObject("ReturnDataset").set("schema", soap::Value::xml(QString::fromUtf8(document)));
+    return soap::MessageWriter(contracts()).writeResponse("SiviraFullWebServiceSoap", "sgrAdicionarProgramacao",
+                                                          soap::Value(std::move(result)));
+}
+
+TEST(MessageWriter, NeverAssignedValuesAreWrittenWithTheirDefaultUnlessNillable)
+{
+    const QString xsi = "http://www.w3.org/2001/XMLSchema-instance";
+    const QDomElement viagem = child(bodyChild(parse(soap::MessageWriter(contracts()).writeRequest(
+        "SiviraFullWebServiceSoap", "ImportarViagem", one("Viagem", soap::Value(make("WSIntegracaoRavex", "Viagem")))).envelope)), "Viagem");
+    const QDomElement faixa = bodyChild(parse(write("ICargas", "CriarFaixaTemperatura", {}).envelope));
+    const QDomElement faixaNil = bodyChild(parse(write("ICargas", "AtualizarFaixaTemperatura", {}).envelope));
+    auto booking = make("WSCargas", "Booking2");
+    booking->createObject("Status").createObject("StatusMaritme");
+    const QDomElement status = child(child(child(bodyChild(parse(write("ICargas", "RecebimentoBooking",
+        one("booking", soap::Value(std::move(booking)))).envelope)), "booking"), "Status"), "StatusMaritme");
+
+    struct Case { const char *what; QDomElement element; const char *text; bool nil; };
+    const Case cases[] = {
+        {"dateTime member", child(viagem, "EstimativaInicio"), "0001-01-01T00:00:00", false},
+        {"nillable int member", child(viagem, "IdCliente"), "", true},
+        {"int member", child(viagem, "ViagemPrioritaria"), "0", false},
+        {"decimal parameter", child(faixa, "faixaInicial"), "0", false},
+        {"nillable decimal parameter", child(faixaNil, "faixaInicial"), "", true},
+        {"dateTime member of a booking", child(status, "StatusDateTime"), "0001-01-01T00:00:00", false},
+        {"nillable string of a booking: empty", child(status, "StatusCode"), "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.element.isNull());
+        EXPECT_EQ(c.element.text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(c.element.attributeNS(xsi, "nil") == "true", c.nil);
+    }
+}
+
 TEST(MessageWriter, RefusesWhatTheContractCannotCarry)
 {
     struct Case { const char *what; std::function<soap::Message()> write; const char *message; const char *element; };
@@ -232,6 +271,31 @@ TEST(MessageWriter, RefusesWhatTheContractCannotCarry)
              return write("ICargas", "ConfirmarFrete", one("protocolo", soap::Value(std::move(p))));
          }, "U+0001", "/Envelope/Body/ConfirmarFrete/protocolo/RastreamentoPedido"},
         {"unknown operation", [] { return write("ICargas", "Nada", {}); }, "has no operation Nada", ""},
+        {"null int member", [] {
+             auto p = make("WSCargas", "Protocolos4");
+             p->set("protocoloIntegracaoCarga", soap::Value());
+             return write("ICargas", "ConfirmarFrete", one("protocolo", soap::Value(std::move(p))));
+         }, "not nillable", "/Envelope/Body/ConfirmarFrete/protocolo/protocoloIntegracaoCarga"},
+        {"null int parameter", [] { return write("ICargas", "InformarSeparacaoMercadoria", one("protocolo", soap::Value())); },
+         "not nillable", "/Envelope/Body/InformarSeparacaoMercadoria/protocolo"},
+        {"null decimal parameter", [] { return write("ICargas", "CriarFaixaTemperatura", one("faixaInicial", soap::Value())); },
+         "not nillable", "/Envelope/Body/CriarFaixaTemperatura/faixaInicial"},
+        {"null dateTime member", [] {
+             auto v = make("WSIntegracaoRavex", "Viagem");
+             v->set("EstimativaInicio", soap::Value());
+             soap::ParameterList args;
+             args.set("Viagem", soap::Value(std::move(v)));
+             return soap::MessageWriter(contracts()).writeRequest("SiviraFullWebServiceSoap", "ImportarViagem", args);
+         }, "not nillable", "/Envelope/Body/ImportarViagem/Viagem/EstimativaInicio"},
+        {"null enumeration member", [] {
+             auto c = make("WSCargas", "CargaIntegracao2");
+             c->set("SituacaoCarga", soap::Value());
+             return write("ICargas", "AdicionarCarga", one("cargaIntegracao", soap::Value(std::move(c))));
+         }, "not nillable", "/Envelope/Body/AdicionarCarga/cargaIntegracao/SituacaoCarga"},
+        {"document with a DTD", [] { return writeDataset("<!DOCTYPE x [<!ENTITY e \"y\">]><x>&e;</x>"); },
+         "document type declaration", "/Envelope/Body/sgrAdicionarProgramacaoResponse/sgrAdicionarProgramacaoResult/ReturnDataset"},
+        {"malformed document", [] { return writeDataset("<x><y></x>"); },
+         "malformed", "/Envelope/Body/sgrAdicionarProgramacaoResponse/sgrAdicionarProgramacaoResult/ReturnDataset"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

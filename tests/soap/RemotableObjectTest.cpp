@@ -32,7 +32,8 @@ TEST(RemotableObject, StartsWithNothingSpecifiedAndTypeDefaults)
         {"WSCargas", "CargaIntegracao2", "ProtocoloCarga", soap::Value::Kind::Int},
         {"WSCargas", "CargaIntegracao2", "ExecaoCab", soap::Value::Kind::Null},      // boolean?
         {"WSCargas", "CargaIntegracao2", "AntecipacaoICMS", soap::Value::Kind::Boolean},
-        {"WSCargas", "CargaIntegracao2", "PesoBruto", soap::Value::Kind::Null},      // decimal object
+        {"WSCargas", "CargaIntegracao2", "PesoBruto", soap::Value::Kind::Decimal},   // decimal: 0
+        {"WSIntegracaoRavex", "Viagem", "EstimativaInicio", soap::Value::Kind::DateTime}, // year 1
         {"WSCargas", "CargaIntegracao2", "Destinatario", soap::Value::Kind::Null},
         {"WSCargas", "CargaIntegracao2", "Lacres", soap::Value::Kind::Null},
         {"WSCargas", "CargaIntegracao2", "SituacaoCarga", soap::Value::Kind::Enum},  // first value
@@ -45,6 +46,9 @@ TEST(RemotableObject, StartsWithNothingSpecifiedAndTypeDefaults)
         EXPECT_EQ(make(c.module, c.cls)->get(c.member).kind(), c.kind);
     }
     EXPECT_EQ(carga->get("SituacaoCarga").toString(), "NaLogistica");
+    EXPECT_EQ(carga->get("PesoBruto").toDecimal(), common::Decimal(0));
+    EXPECT_EQ(make("WSIntegracaoRavex", "Viagem")->get("EstimativaInicio").toDateTime(),
+              QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC));
 }
 
 TEST(RemotableObject, EveryAssignmentSetsTheMarkEvenOfAnEmptyValue)
