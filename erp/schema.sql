@@ -17,30 +17,61 @@
 set client_min_messages = warning;
 
 -- ---------------------------------------------------------------------------------
--- Role (cluster-wide: created once, shared by every database of the cluster)
+-- Roles (cluster-wide: created once, shared by every database of the cluster)
+--   tarvo_clerk  group of the clerks' logins: connect, hand parameters over, enable the role
+--   tarvo_admin  group of the administrators' logins: company grants, the role password
+--   tarvo_user   the password-protected role holding the library's rights; no login is
+--                ever made a member: tarvo.habilita_papel lends it for one session
 -- ---------------------------------------------------------------------------------
 do $$
+declare
+  v_role text;
 begin
-  if not exists (select 1 from pg_roles where rolname = 'tarvo_user') then
-    create role tarvo_user nologin;
-  end if;
-exception
-  when duplicate_object or unique_violation then null;  -- created meanwhile by a parallel load
+  foreach v_role in array array['tarvo_user', 'tarvo_clerk', 'tarvo_admin'] loop
+    begin
+      if not exists (select 1 from pg_roles where rolname = v_role) then
+        execute format('create role %I nologin', v_role);
+      end if;
+    exception
+      when duplicate_object or unique_violation then null;  -- created meanwhile by a parallel load
+    end;
+  end loop;
 end
 $$;
 
--- The loading user may enable the role (tarvo.habilita_papel runs SET ROLE tarvo_user).
+-- A login that is a member of tarvo_user takes the role without its password: say so.
 do $$
+declare
+  v_logins text;
 begin
-  if not exists (select 1 from pg_roles where rolname = current_user and rolsuper)
-     and not pg_has_role(current_user, 'tarvo_user', 'MEMBER') then
-    execute format('grant tarvo_user to %I', current_user);
+  select string_agg(m.rolname, ', ' order by m.rolname) into v_logins
+    from pg_auth_members a
+    join pg_roles r on r.oid = a.roleid
+    join pg_roles m on m.oid = a.member
+   where r.rolname = 'tarvo_user' and m.rolname <> current_user;
+  if v_logins is not null then
+    raise warning 'members of tarvo_user take the role without its password: %; revoke tarvo_user from them', v_logins;
   end if;
-exception
-  when insufficient_privilege then
-    raise notice 'could not grant tarvo_user to %: grant it by hand', current_user;
 end
 $$;
+
+-- tarvo.habilita_papel grants tarvo_user to the login for the enabling transaction only:
+-- the loading user (owner of the routines) must be able to grant it.
+do $$
+begin
+  if not exists (select 1 from pg_roles where rolname = current_user and (rolsuper or rolcreaterole))
+     and not exists (select 1 from pg_auth_members a join pg_roles r on r.oid = a.roleid
+                      where r.rolname = 'tarvo_user' and a.member = (select oid from pg_roles where rolname = current_user)
+                        and a.admin_option) then
+    raise warning 'tarvo.habilita_papel will fail: % cannot grant tarvo_user (grant tarvo_user to % with admin option)',
+      current_user, current_user;
+  end if;
+end
+$$;
+
+-- Salted, slow password hashes (bcrypt) and the challenge of the role password.
+create schema tarvo_cripto;
+create extension if not exists pgcrypto with schema tarvo_cripto;
 
 -- ---------------------------------------------------------------------------------
 -- Schemas
@@ -86,8 +117,9 @@ create trigger tg_tarvo_session_purga after insert on tarvo.tarvo_session_dados
   for each statement execute function tarvo.purga_sessoes_encerradas();
 
 -- Auto-updatable: inserts fill pid with the base table's default, updates and deletes
--- reach only the session's rows.
-create view tarvo.tarvo_session as
+-- reach only the session's rows. Nobody but the owner reads the base table; the barrier
+-- keeps a caller's own functions in a WHERE clause from seeing other sessions' rows.
+create view tarvo.tarvo_session with (security_barrier) as
   select name, c_value, n_value
     from tarvo.tarvo_session_dados
    where pid = pg_backend_pid();
@@ -135,29 +167,174 @@ $$;
 -- ---------------------------------------------------------------------------------
 -- Users, companies granted to them, role password, error messages
 -- ---------------------------------------------------------------------------------
+-- The role password. The library never sends it: tarvo.desafio_papel hands out the salt
+-- and a one-time challenge, the library answers with a proof that statement logging
+-- cannot turn back into the password, and tarvo.habilita_papel checks it (erp/README.md):
+--   K = sha256(crypt(password, sal))        the client's key (bcrypt: slow and salted)
+--   chave = sha256(K)                        stored
+--   proof = K xor hmac_sha256(chave, challenge)   sent, as hex
+-- The server recovers K from the proof and checks sha256(K) = chave. Neither the row nor
+-- a logged proof lets anyone enable the role without the password.
 create table tarvo.papel_senha (
-  papel      varchar(128) not null default 'tarvo_user' primary key,
-  senha_md5  varchar(32) not null,
-  alterado_em timestamp(0) default localtimestamp(0)
+  papel        varchar(128) not null default 'tarvo_user' primary key check (papel = 'tarvo_user'),
+  sem_senha    boolean not null default false,   -- set by an administrator: no password
+  sal          varchar(29),                      -- bcrypt setting: $2a$, cost, 22 salt characters
+  chave        bytea,                            -- sha256(sha256(crypt(password, sal)))
+  alterado_em  timestamp(0) not null default localtimestamp(0),
+  alterado_por name not null default session_user,
+  constraint ck_papel_senha check (case when sem_senha then sal is null and chave is null
+                                        else sal is not null and length(chave) = 32 end)
 );
 comment on table tarvo.papel_senha is
-  'md5 of the password of each role enabled by tarvo.habilita_papel; no row: any password.';
+  'The password of tarvo_user (bcrypt-derived key, see erp/README.md). No row: every attempt refused.';
 
--- Plain (not security definer): SET ROLE is not allowed in a security definer routine,
--- and the role must stay for the session. No SET clause either (it would be undone).
-create procedure tarvo.habilita_papel(p_senha text)
-  language plpgsql
+-- The challenge issued to each session; a session holds at most one.
+create table tarvo.papel_desafio (
+  pid        integer not null default pg_backend_pid() primary key,
+  desafio    varchar(64) not null,
+  emitido_em timestamp(0) not null default localtimestamp(0)
+);
+create trigger tg_papel_desafio_purga after insert on tarvo.papel_desafio
+  for each statement execute function tarvo.purga_sessoes_encerradas();
+
+-- Memberships in tarvo_user lent by tarvo.habilita_papel; taken back when the enabling
+-- transaction commits, so no other session ever sees them.
+create table tarvo.papel_concessao (
+  usuario name not null
+);
+
+create function tarvo.revoga_papel_concedido() returns trigger
+  language plpgsql security definer
+  set search_path = pg_catalog, pg_temp
+as $$
+begin
+  execute format('revoke tarvo_user from %I', new.usuario);
+  delete from tarvo.papel_concessao where usuario = new.usuario;
+  return null;
+end
+$$;
+create constraint trigger tg_papel_concessao_revoga after insert on tarvo.papel_concessao
+  deferrable initially deferred
+  for each row execute function tarvo.revoga_papel_concedido();
+
+-- The salt of the role password (null when none is needed or none is set) and a new
+-- challenge for this session, replacing any earlier one.
+create function tarvo.desafio_papel(out sal text, out desafio text)
+  language plpgsql volatile security definer
+  set search_path = pg_catalog, tarvo_cripto, pg_temp
+as $$
+begin
+  desafio := encode(gen_random_bytes(32), 'hex');
+  insert into tarvo.papel_desafio (pid, desafio) values (pg_backend_pid(), desafio)
+  on conflict (pid) do update set desafio = excluded.desafio, emitido_em = excluded.emitido_em;
+  select p.sal into sal from tarvo.papel_senha p where p.papel = 'tarvo_user';
+end
+$$;
+comment on function tarvo.desafio_papel() is
+  'Salt of the role password and a one-time challenge for this session (see tarvo.habilita_papel).';
+
+-- Checks the proof against the session's challenge (used up by a successful check) and
+-- lends tarvo_user to the login until the end of the transaction. Raises 28P01 when refused.
+create function tarvo.confere_papel(p_prova text) returns void
+  language plpgsql volatile security definer
+  set search_path = pg_catalog, tarvo_cripto, pg_temp
 as $$
 declare
-  v_hash varchar(32);
+  v_senha   tarvo.papel_senha;
+  v_desafio text;
+  v_prova   bytea;
+  v_mascara bytea;
+  v_chave   bytea;
 begin
-  select senha_md5 into v_hash from tarvo.papel_senha where papel = 'tarvo_user';
-  if found and v_hash is distinct from md5(coalesce(p_senha, '')) then
-    raise exception 'Senha do papel TARVO_USER inválida: o papel não foi habilitado.'
+  select * into v_senha from tarvo.papel_senha where papel = 'tarvo_user';
+  if not found then
+    raise exception 'Senha do papel TARVO_USER não definida: o papel não foi habilitado. O administrador define a senha (tarvo.define_senha_papel) ou declara o papel sem senha (tarvo.define_papel_sem_senha).'
       using errcode = '28P01';
   end if;
+  delete from tarvo.papel_desafio where pid = pg_backend_pid() returning desafio into v_desafio;
+  if not v_senha.sem_senha then
+    if p_prova ~ '^[0-9a-fA-F]{64}$' then
+      v_prova := decode(p_prova, 'hex');
+    end if;
+    if v_desafio is null or v_prova is null then
+      v_chave := null;
+    else
+      v_mascara := hmac(convert_to(v_desafio, 'UTF8'), v_senha.chave, 'sha256');
+      v_chave := v_prova;
+      for i in 0 .. 31 loop
+        v_chave := set_byte(v_chave, i, get_byte(v_prova, i) # get_byte(v_mascara, i));
+      end loop;
+    end if;
+    if v_chave is null or digest(v_chave, 'sha256') <> v_senha.chave then
+      raise exception 'Senha do papel TARVO_USER inválida: o papel não foi habilitado.'
+        using errcode = '28P01';
+    end if;
+  end if;
+  if not pg_has_role(session_user, 'tarvo_user', 'MEMBER') then
+    execute format('grant tarvo_user to %I', session_user);
+    insert into tarvo.papel_concessao (usuario) values (session_user);
+  end if;
+end
+$$;
+
+-- Oracle's SET ROLE TARVO_USER IDENTIFIED BY: the argument is the proof made from the
+-- password and the challenge of tarvo.desafio_papel, never the password. Plain (not
+-- security definer): SET ROLE is not allowed in a security definer routine, and the
+-- role must stay for the session. No SET clause either (it would be undone).
+create procedure tarvo.habilita_papel(p_prova text)
+  language plpgsql
+as $$
+begin
+  perform tarvo.confere_papel(p_prova);
   execute 'set role tarvo_user';
 end
+$$;
+
+-- Administrators: the role password from a bcrypt hash made elsewhere ($2a$, $2b$ or $2y$,
+-- so the password never reaches the server), from the password itself, or none at all.
+create procedure tarvo.define_hash_senha_papel(p_hash text)
+  language plpgsql security definer
+  set search_path = pg_catalog, tarvo_cripto, pg_temp
+as $$
+declare
+  v_hash text;
+begin
+  if p_hash is null or p_hash !~ '^\$2[aby]\$(0[4-9]|[12][0-9]|3[01])\$[./A-Za-z0-9]{53}$' then
+    raise exception 'Não é um hash bcrypt ($2a$, $2b$ ou $2y$): a senha do papel não foi alterada.'
+      using errcode = '22023';
+  end if;
+  -- The three prefixes name the same computation; the library asks for $2a$.
+  v_hash := '$2a$' || substr(p_hash, 5);
+  insert into tarvo.papel_senha (papel, sem_senha, sal, chave)
+  values ('tarvo_user', false, left(v_hash, 29), digest(digest(v_hash, 'sha256'), 'sha256'))
+  on conflict (papel) do update
+     set sem_senha = false, sal = excluded.sal, chave = excluded.chave,
+         alterado_em = localtimestamp(0), alterado_por = session_user;
+end
+$$;
+
+create procedure tarvo.define_senha_papel(p_senha text)
+  language plpgsql security definer
+  set search_path = pg_catalog, tarvo_cripto, pg_temp
+as $$
+begin
+  if coalesce(p_senha, '') = '' then
+    raise exception 'Senha vazia: para um papel sem senha use tarvo.define_papel_sem_senha().'
+      using errcode = '22023';
+  end if;
+  call tarvo.define_hash_senha_papel(crypt(p_senha, gen_salt('bf', 10)));
+end
+$$;
+
+create procedure tarvo.define_papel_sem_senha()
+  language sql security definer
+  set search_path = pg_catalog, pg_temp
+as $$
+  insert into tarvo.papel_senha (papel, sem_senha, sal, chave)
+  values ('tarvo_user', true, null, null)
+  on conflict (papel) do update
+     set sem_senha = true, sal = null, chave = null,
+         alterado_em = localtimestamp(0), alterado_por = session_user
 $$;
 
 create table tarvo.usuario_empresa (
@@ -208,8 +385,10 @@ alter table tarvo.usuario_empresa
       references tarvo_fis.empresa;
 
 -- Stand-alone function TARVO.PERMISSAO_EMPRESA
+-- Security definer: nobody but administrators reads the grants themselves.
 create function tarvo.permissao_empresa(p_codigo_empresa numeric) returns numeric
-  language sql stable
+  language sql stable security definer
+  set search_path = pg_catalog, pg_temp
 as $$
   select case when exists (select 1
                              from tarvo.usuario_empresa u
@@ -585,13 +764,14 @@ create trigger tg_inconsistencia_purga after insert on tarvo_fis.inconsistencia_
 
 -- The list read by the inconsistency window: the session's rows (like Oracle's global
 -- temporary table). "DELETE FROM tarvo_fis.inconsistencia_contabilizacao" clears them.
-create view tarvo_fis.inconsistencia_contabilizacao as
+create view tarvo_fis.inconsistencia_contabilizacao with (security_barrier) as
   select codigo_empresa, data, chave, especie, documento, descricao_erro
     from tarvo_fis.inconsistencia_contabilizacao_dados
    where pid = pg_backend_pid();
 
 -- ---------------------------------------------------------------------------------
--- Package pkg_inconsistencia_contabil
+-- Package pkg_inconsistencia_contabil. Like Oracle packages, the routines that write run
+-- with their owner's rights (security definer): callers need only EXECUTE.
 -- ---------------------------------------------------------------------------------
 -- The inconsistencies of the pending entries of a company (all companies for null).
 create function pkg_inconsistencia_contabil.verifica(p_codigo_empresa numeric)
@@ -655,7 +835,8 @@ $$;
 create procedure pkg_inconsistencia_contabil.registra_inconsistencia(
     p_codigo_empresa numeric, p_data date, p_chave numeric, p_especie varchar,
     p_documento varchar, p_descricao_erro varchar)
-  language sql
+  language sql security definer
+  set search_path = pg_catalog, pg_temp
 as $$
   insert into tarvo_fis.inconsistencia_contabilizacao_dados
          (codigo_empresa, data, chave, especie, documento, descricao_erro)
@@ -665,7 +846,8 @@ $$;
 -- Records the inconsistencies of the pending entries of the given company (all
 -- companies for null) as the session's list, replacing what it held.
 create procedure pkg_inconsistencia_contabil.grava_inconsistencia(p_codigo_empresa numeric)
-  language plpgsql
+  language plpgsql security definer
+  set search_path = pg_catalog, pg_temp
 as $$
 begin
   delete from tarvo_fis.inconsistencia_contabilizacao_dados where pid = pg_backend_pid();
@@ -683,7 +865,8 @@ as $$ call pkg_inconsistencia_contabil.grava_inconsistencia(pkg_tarvo.get_empres
 
 -- Empties the session's list.
 create procedure pkg_inconsistencia_contabil.zera_inconsistencia()
-  language sql
+  language sql security definer
+  set search_path = pg_catalog, pg_temp
 as $$ delete from tarvo_fis.inconsistencia_contabilizacao_dados where pid = pg_backend_pid() $$;
 
 -- On-line posting of the pending entries of a company (the session's company by
@@ -693,7 +876,8 @@ as $$ delete from tarvo_fis.inconsistencia_contabilizacao_dados where pid = pg_b
 -- the entries posted and returns how many.
 create function tarvo_fis.contabiliza_online(p_codigo_empresa numeric default null)
   returns integer
-  language plpgsql
+  language plpgsql security definer
+  set search_path = pg_catalog, pg_temp
 as $$
 declare
   v_empresa numeric := coalesce(p_codigo_empresa, pkg_tarvo.get_empresa());
@@ -719,7 +903,8 @@ $$;
 -- Package pkg_erro: raw database message -> message for the user
 -- ---------------------------------------------------------------------------------
 create function pkg_erro.mensagem_erro(p_mensagem text) returns text
-  language sql stable
+  language sql stable security definer
+  set search_path = pg_catalog, pg_temp
 as $$
   select coalesce(
            (select t.mensagem
@@ -782,7 +967,8 @@ $$;
 -- shelf life in days); slaughter dates = first and last of the lots, kept when the lots
 -- have none. Fails when the order does not exist.
 create procedure pkg_pedido.atualiza_datas_prod_container(p_sequencial_pedido numeric)
-  language plpgsql
+  language plpgsql security definer
+  set search_path = pg_catalog, pg_temp
 as $$
 begin
   if not exists (select 1 from tarvo_ven.pedido where sequencial_pedido = p_sequencial_pedido) then
@@ -818,14 +1004,66 @@ create procedure pkg_pedido.atualiza_datas_prod_container(p_sequencial_pedido do
 as $$ call pkg_pedido.atualiza_datas_prod_container(p_sequencial_pedido::numeric) $$;
 
 -- ---------------------------------------------------------------------------------
--- Privileges of the role enabled by the library
+-- Privileges (erp/README.md). Nothing for PUBLIC; a clerk's login holds what the host
+-- needs before the role is enabled; tarvo_user exactly what the library's statements
+-- need; administrators the company grants and the role password.
 -- ---------------------------------------------------------------------------------
-grant usage on schema tarvo, tarvo_fis, tarvo_ven, tarvo_fin, pkg_tarvo, pkg_erro,
-      pkg_container, pkg_pedido, pkg_inconsistencia_contabil to tarvo_user;
-grant select, insert, update, delete on all tables in schema tarvo, tarvo_fis, tarvo_ven, tarvo_fin
+revoke execute on all routines in schema tarvo, tarvo_fis, tarvo_ven, tarvo_fin, pkg_tarvo, pkg_erro,
+       pkg_container, pkg_pedido, pkg_inconsistencia_contabil from public;
+
+-- The host's session: its parameter rows, its company, its settings, enabling the role.
+grant usage on schema tarvo, pkg_tarvo, pkg_erro to tarvo_clerk, tarvo_user;
+grant select, insert, update, delete on tarvo.tarvo_session to tarvo_clerk, tarvo_user;
+grant execute on procedure pkg_tarvo.set_empresa(numeric), pkg_tarvo.set_empresa(double precision),
+      tarvo.set_nls_parameters(), tarvo.habilita_papel(text)
+      to tarvo_clerk, tarvo_user;
+grant execute on function pkg_tarvo.get_empresa(), tarvo.desafio_papel(), tarvo.confere_papel(text),
+      pkg_erro.mensagem_erro(text)
+      to tarvo_clerk, tarvo_user;
+
+-- The library's statements: reports, lookups and searches read; the packages write.
+grant usage on schema tarvo_fis, tarvo_ven, tarvo_fin, pkg_container, pkg_pedido,
+      pkg_inconsistencia_contabil to tarvo_user;
+grant select on tarvo_fis.empresa, tarvo_fis.pais, tarvo_fis.nota_fiscal,
+      tarvo_ven.invoice, tarvo_ven.ordem_venda, tarvo_ven.pedido, tarvo_ven.item_pedido,
+      tarvo_ven.container, tarvo_ven.container_produto, tarvo_ven.certificado_container,
+      tarvo_ven.produto, tarvo_ven.embalagem, tarvo_ven.marca, tarvo_ven.porto, tarvo_ven.entidade,
+      tarvo_ven.incoterms, tarvo_ven.forma_pagamento_exportacao, tarvo_ven.companhia_transporte,
+      tarvo_fin.cliente, tarvo_fin.representante, tarvo_fin.banco, tarvo_fin.indice,
+      tarvo_fin.movimento_contrato_cambio
       to tarvo_user;
-grant usage, select on all sequences in schema tarvo, tarvo_fis, tarvo_ven, tarvo_fin to tarvo_user;
-grant execute on all routines in schema tarvo, tarvo_fis, tarvo_ven, tarvo_fin, pkg_tarvo, pkg_erro,
-      pkg_container, pkg_pedido, pkg_inconsistencia_contabil to tarvo_user;
--- The role password hash is read before the role is enabled, by its members.
-revoke insert, update, delete on tarvo.papel_senha from tarvo_user;
+grant select, delete on tarvo_fis.inconsistencia_contabilizacao to tarvo_user;
+grant execute on function tarvo.permissao_empresa(numeric), tarvo_ven.notas_pedido(numeric),
+      pkg_container.marca_container(numeric), pkg_container.certificado_container(numeric)
+      to tarvo_user;
+grant execute on procedure pkg_pedido.atualiza_datas_prod_container(numeric),
+      pkg_pedido.atualiza_datas_prod_container(double precision),
+      pkg_inconsistencia_contabil.grava_inconsistencia(), pkg_inconsistencia_contabil.grava_inconsistencia(numeric),
+      pkg_inconsistencia_contabil.zera_inconsistencia()
+      to tarvo_user;
+
+-- Administrators: which companies each login sees, and the role password.
+grant usage on schema tarvo to tarvo_admin;
+grant select, insert, update, delete on tarvo.usuario_empresa to tarvo_admin;
+grant select (papel, sem_senha, alterado_em, alterado_por) on tarvo.papel_senha to tarvo_admin;
+grant execute on procedure tarvo.define_senha_papel(text), tarvo.define_hash_senha_papel(text),
+      tarvo.define_papel_sem_senha()
+      to tarvo_admin;
+
+-- pgcrypto found in another schema (loaded there before): the routines look there.
+do $$
+declare
+  v_schema name;
+  v_routine regprocedure;
+begin
+  select n.nspname into v_schema
+    from pg_extension e join pg_namespace n on n.oid = e.extnamespace
+   where e.extname = 'pgcrypto';
+  if v_schema <> 'tarvo_cripto' then
+    foreach v_routine in array array['tarvo.desafio_papel()', 'tarvo.confere_papel(text)',
+                                     'tarvo.define_hash_senha_papel(text)', 'tarvo.define_senha_papel(text)']::regprocedure[] loop
+      execute format('alter routine %s set search_path = pg_catalog, %I, pg_temp', v_routine, v_schema);
+    end loop;
+  end if;
+end
+$$;

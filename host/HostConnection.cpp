@@ -7,9 +7,18 @@ namespace host {
 
 Connection connect(const QString &conninfo)
 {
+    // libpq's parse errors quote pieces of the text, which may be a password.
+    char *parseError = nullptr;
+    PQconninfoOption *options = PQconninfoParse(conninfo.toUtf8().constData(), &parseError);
+    PQfreemem(parseError);
+    if (!options)
+        throw std::runtime_error("cannot connect to the database: the --conninfo text is malformed");
+    PQconninfoFree(options);
     Connection conn(PQconnectdb(conninfo.toUtf8().constData()));
     if (PQstatus(conn.get()) != CONNECTION_OK)
         throw std::runtime_error(std::string("cannot connect to the database: ") + PQerrorMessage(conn.get()));
+    // The session's date and number formats, as the ERP host sets them at log-in.
+    exec(conn.get(), "call tarvo.set_nls_parameters()");
     return conn;
 }
 

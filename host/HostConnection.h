@@ -23,6 +23,7 @@ struct ResultCloser
 using Connection = std::unique_ptr<PGconn, ConnCloser>;
 using Result = std::unique_ptr<PGresult, ResultCloser>;
 
+// Connects and sets the session up as the ERP host does (tarvo.set_nls_parameters).
 // Throws std::runtime_error("cannot connect to the database: ...").
 Connection connect(const QString &conninfo);
 // Runs one statement with text parameters; throws std::runtime_error("database: ...").

@@ -7,7 +7,11 @@ QString HostOptions::usage()
     return QStringLiteral(
         "usage: dispatcher-host --conninfo STR [--company N] [--language N]\n"
         "                       [--param NAME=VALUE]... [--non-modal] [--no-report]\n"
-        "                       [--cycles N] [--library PATH]\n");
+        "                       [--cycles N] [--library PATH]\n"
+        "       dispatcher-host --help\n"
+        "Plays the ERP host: opens the session named by the libpq conninfo STR, sets the\n"
+        "session company N, writes the parameter rows (--language: 1 Portuguese,\n"
+        "2 Spanish, 3 English), loads libexportdispatcher.so and opens the report window.\n");
 }
 
 HostOptions HostOptions::parse(const QStringList &arguments)
@@ -27,7 +31,10 @@ HostOptions HostOptions::parse(const QStringList &arguments)
                 throw std::invalid_argument(("not a number for " + a + ": " + text).toStdString());
             return n;
         };
-        if (a == u"--conninfo")
+        if (a == u"--help" || a == u"-h") {
+            o.help = true;
+            return o;
+        } else if (a == u"--conninfo")
             o.conninfo = value();
         else if (a == u"--company")
             o.company = number(value());

@@ -16,6 +16,7 @@ struct HostOptions
     bool openReport = true;
     int cycles = 1; // load, sync and release the plug-in this many times
     QString library;
+    bool help = false;
 
     // Parses arguments (without the program name); throws std::invalid_argument.
     static HostOptions parse(const QStringList &arguments);

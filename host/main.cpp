@@ -4,6 +4,7 @@
 
 #include "HostConnection.h"
 #include "HostOptions.h"
+#include "QtMessages.h"
 
 #include "exportdispatcher.h"
 
@@ -118,11 +119,19 @@ int run(const HostOptions &o)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeFirst();
+    // The arguments are read before the application object: --help needs no display.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
     try {
-        return run(HostOptions::parse(args));
+        const HostOptions options = HostOptions::parse(args);
+        if (options.help) {
+            out << HostOptions::usage();
+            return 0;
+        }
+        host::quietenPlatformNotes();
+        QApplication app(argc, argv);
+        return run(options);
     } catch (const std::invalid_argument &e) {
         err << "dispatcher-host: " << e.what() << "\n" << HostOptions::usage();
         return 2;

@@ -5,9 +5,11 @@
 #include "Entry.h"
 #include "HostConnection.h"
 #include "LibraryApplication.h"
+#include "QtMessages.h"
 
 #include "framework/kit/FormFactory.h"
 #include "framework/preview/U_Preview.h"
+#include "library/GlobalRoutines.h"
 #include "library/U_Datamodule_Library.h"
 #include "reportengine/PageModel.h"
 #include "reports/U_VUzuzeRuv.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTextStream>
 
 #include <memory>
@@ -36,7 +39,13 @@ struct Options
     QString pdf;
     QString windowPng;
     QString previewPng;
+    bool allowEmpty = false;
+    bool help = false;
+    QString locale; // number separators; the system's when empty
 };
+
+// Exit status when the invoice does not exist in the company (and no --allow-empty).
+constexpr int kNoSuchInvoice = 3;
 
 struct UsageError : std::invalid_argument
 {
@@ -45,7 +54,12 @@ struct UsageError : std::invalid_argument
 
 const char *kUsage =
     "usage: dispatcher-report --conninfo STR --company N --invoice NUMBER [--shipping-details]\n"
-    "                         [--language N] --pdf FILE [--window-png FILE] [--preview-png FILE]\n";
+    "                         [--language N] [--locale NAME] --pdf FILE [--window-png FILE] [--preview-png FILE]\n"
+    "                         [--allow-empty]\n"
+    "       dispatcher-report --help\n"
+    "Writes the export dispatcher report of one invoice as PDF. An invoice that does not\n"
+    "exist in the company exits with status 3 and writes nothing, unless --allow-empty\n"
+    "asks for the empty document.\n";
 
 Options parse(const QStringList &args)
 {
@@ -65,8 +79,13 @@ Options parse(const QStringList &args)
                 throw UsageError(("not a number for " + a + ": " + text).toStdString());
             return n;
         };
-        if (a == u"--conninfo")
+        if (a == u"--help" || a == u"-h") {
+            o.help = true;
+            return o;
+        } else if (a == u"--conninfo")
             o.conninfo = value();
+        else if (a == u"--allow-empty")
+            o.allowEmpty = true;
         else if (a == u"--company") {
             o.company = number(value());
             haveCompany = true;
@@ -76,6 +95,8 @@ Options parse(const QStringList &args)
             o.shippingDetails = true;
         else if (a == u"--language")
             o.language = number(value());
+        else if (a == u"--locale")
+            o.locale = value();
         else if (a == u"--pdf")
             o.pdf = value();
         else if (a == u"--window-png")
@@ -85,6 +106,8 @@ Options parse(const QStringList &args)
         else
             throw UsageError(("unknown argument " + a).toStdString());
     }
+    if (!o.locale.isEmpty() && QLocale(o.locale).name() == u"C" && o.locale != u"C")
+        throw UsageError(("unknown locale " + o.locale).toStdString());
     if (o.conninfo.isEmpty() || !haveCompany || o.invoice.isNull() || o.pdf.isEmpty())
         throw UsageError("--conninfo, --company, --invoice and --pdf are required");
     return o;
@@ -119,8 +142,10 @@ void savePng(QWidget &widget, const QString &file)
         throw std::runtime_error(("cannot write " + file).toStdString());
 }
 
-int run(const Options &o, QTextStream &out)
+int run(const Options &o, QTextStream &out, QTextStream &err)
 {
+    if (!o.locale.isEmpty())
+        QLocale::setDefault(QLocale(o.locale));
     const host::Connection conn = host::connect(o.conninfo);
     // As the host does: the session company (the logo's) and the parameter rows.
     exec(conn.get(), "call pkg_tarvo.set_empresa($1)", {QByteArray::number(o.company)});
@@ -138,6 +163,13 @@ int run(const Options &o, QTextStream &out)
                                      .toStdString());
     window->EdtInvoice->setText(o.invoice);
     window->CheckBox1->setChecked(o.shippingDetails);
+
+    window->PrepareReport();
+    if (window->Q_Invoice.isEmpty() && !o.allowEmpty) {
+        err << "dispatcher-report: no invoice " << o.invoice << " in company " << o.company << " ("
+            << GetNomeEmpresa(o.company) << "); nothing written (--allow-empty writes the empty report)\n";
+        return kNoSuchInvoice;
+    }
 
     QElapsedTimer timer;
     timer.start();
@@ -169,15 +201,22 @@ int run(const Options &o, QTextStream &out)
 
 int main(int argc, char **argv)
 {
-    // Nothing is shown: the pictures are grabbed off screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     QTextStream out(stdout), err(stderr);
-    QStringList args = app.arguments();
-    args.removeFirst();
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
     try {
-        return run(parse(args), out);
+        const Options options = parse(args);
+        if (options.help) {
+            out << kUsage;
+            return 0;
+        }
+        // Nothing is shown: the pictures are grabbed off screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        host::quietenPlatformNotes();
+        QApplication app(argc, argv);
+        return run(options, out, err);
     } catch (const UsageError &e) {
         err << "dispatcher-report: " << e.what() << "\n" << kUsage;
         return 2;

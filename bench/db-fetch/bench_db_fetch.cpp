@@ -1,5 +1,7 @@
 // Fetching 100,000 rows of five columns: raw libpq against a query of the session layer,
-// on the same connection, alternating runs; prints medians and their ratio.
+// on the same connection, alternating runs; prints medians and their ratio. Then the
+// same inside a host's transaction block (one savepoint per statement, none per row),
+// and the per-statement cost of that savepoint on many one-row statements.
 
 #include "db/Database.h"
 #include "db/Query.h"
@@ -58,6 +60,31 @@ double throughQuery(db::Database &database, long long *check)
     return t.nsecsElapsed() / 1e9;
 }
 
+// Many one-row statements: where a savepoint per statement would show the most.
+double smallStatements(db::Database &database, int count)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < count; ++i) {
+        db::Query q(database);
+        q.setSql(QStringLiteral("select description from bench_rows where id = :id"));
+        q.setParam(QStringLiteral("id"), i + 1, db::ParamType::Integer);
+        q.open();
+    }
+    return t.nsecsElapsed() / 1e9;
+}
+
+// The same work run inside the host's open transaction block, where every statement of
+// the session layer goes through a savepoint.
+template <typename F>
+double inHostBlock(PGconn *conn, F &&work)
+{
+    PQclear(PQexec(conn, "begin"));
+    const double seconds = work();
+    PQclear(PQexec(conn, "commit"));
+    return seconds;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -80,12 +107,16 @@ int main(int argc, char **argv)
     db::Database database(QStringLiteral("Data_Base"));
     database.attachHandle(conn);
 
-    std::vector<double> raw, ours;
-    long long rawRows = 0, ourRows = 0;
+    std::vector<double> raw, ours, oursInBlock, small, smallInBlock;
+    long long rawRows = 0, ourRows = 0, blockRows = 0;
+    constexpr int kSmall = 2000;
     rawLibpq(conn, &rawRows); // warm the cache
     for (int i = 0; i < 9; ++i) {
         raw.push_back(rawLibpq(conn, &rawRows));
         ours.push_back(throughQuery(database, &ourRows));
+        oursInBlock.push_back(inHostBlock(conn, [&] { return throughQuery(database, &blockRows); }));
+        small.push_back(smallStatements(database, kSmall));
+        smallInBlock.push_back(inHostBlock(conn, [&] { return smallStatements(database, kSmall); }));
     }
     database.attachHandle(nullptr);
     PQfinish(conn);
@@ -95,6 +126,12 @@ int main(int argc, char **argv)
         << "query_rows=" << ourRows << "\n"
         << "libpq_seconds=" << median(raw) << "\n"
         << "query_seconds=" << median(ours) << "\n"
-        << "ratio_vs_libpq=" << median(ours) / median(raw) << "\n";
-    return rawRows == ourRows ? 0 : 1;
+        << "ratio_vs_libpq=" << median(ours) / median(raw) << "\n"
+        << "query_in_host_block_seconds=" << median(oursInBlock) << "\n"
+        << "ratio_in_host_block=" << median(oursInBlock) / median(ours) << "\n"
+        << "small_statements=" << kSmall << "\n"
+        << "small_statement_us=" << median(small) / kSmall * 1e6 << "\n"
+        << "small_statement_in_host_block_us=" << median(smallInBlock) / kSmall * 1e6 << "\n"
+        << "ratio_small_in_host_block=" << median(smallInBlock) / median(small) << "\n";
+    return rawRows == ourRows && blockRows == ourRows ? 0 : 1;
 }

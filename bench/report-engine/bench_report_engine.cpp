@@ -1,5 +1,6 @@
-// Report engine figures: layout plus PDF against a bare QPdfWriter loop drawing the same
-// runs, linearity from 10,000 to 100,000 rows, memory per page, time to the first page.
+// Report engine figures: layout plus PDF end to end against a bare QPdfWriter loop
+// drawing the same runs, PDF bytes per page, linearity from 10,000 to 100,000 rows,
+// memory per page, time to the first page.
 
 #include "ListReport.h"
 
@@ -14,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -22,6 +24,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace reportengine;
@@ -29,6 +32,15 @@ using namespace reportengine;
 namespace {
 
 double seconds(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
+
+// The process's processor time: on a shared machine the wall clock also counts the
+// time other programs had the cores.
+double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
 
 // The page model's drawing operations as plain data, taken out before timing.
 struct BareText
@@ -107,9 +119,13 @@ struct Figures
     int pages = 0;
     double layout = 0;
     double pdf = 0;
+    double layoutCpu = 0;
+    double pdfCpu = 0;
     double bare = 0;
     double firstPage = 0;
     double printer = 0;
+    qint64 pdfBytes = 0;
+    qint64 bareBytes = 0;
     std::size_t modelBytes = 0;
     std::size_t mallocBytes = 0;
 };
@@ -135,24 +151,32 @@ Figures measure(int rowCount, const QTemporaryDir &dir, bool withPrinter)
     const std::size_t before = mallinfo2().uordblks;
     QElapsedTimer t;
     t.start();
+    double cpu = cpuSeconds();
     std::shared_ptr<PageModel> model;
     {
         Generator g(report);
         model = g.run();
     }
     f.layout = seconds(t);
+    f.layoutCpu = cpuSeconds() - cpu;
     f.mallocBytes = mallinfo2().uordblks - before;
     f.pages = model->pageCount();
     f.modelBytes = model->pagesMemoryUsage();
 
+    const QString pdf = dir.filePath(QStringLiteral("engine-%1.pdf").arg(rowCount));
     t.start();
-    PdfDevice::write(*model, dir.filePath(QStringLiteral("engine-%1.pdf").arg(rowCount)));
+    cpu = cpuSeconds();
+    PdfDevice::write(*model, pdf);
     f.pdf = seconds(t);
+    f.pdfCpu = cpuSeconds() - cpu;
+    f.pdfBytes = QFileInfo(pdf).size();
 
     std::vector<QFont> fonts;
     std::vector<double> ascents;
     const auto pages = extract(*model, fonts, ascents);
-    f.bare = bareLoop(pages, fonts, dir.filePath(QStringLiteral("bare-%1.pdf").arg(rowCount)));
+    const QString bare = dir.filePath(QStringLiteral("bare-%1.pdf").arg(rowCount));
+    f.bare = bareLoop(pages, fonts, bare);
+    f.bareBytes = QFileInfo(bare).size();
 
     if (withPrinter) {
         QPrinter printer(QPrinter::HighResolution);
@@ -230,9 +254,17 @@ int main(int argc, char **argv)
     out("time_per_row_large_us", perRowLarge * 1e6);
     out("linearity_ratio", perRowLarge / perRowSmall);
     out("layout_pages_per_second", large.pages / large.layout);
+    out("pdf_writer_pages_per_second", large.pages / large.pdf);
+    out("bare_qpdfwriter_pages_per_second", large.pages / large.bare);
+    out("small_pages_per_second", small.pages / (small.layout + small.pdf));
     out("pages_per_second", large.pages / (large.layout + large.pdf));
+    out("pages_per_cpu_second", large.pages / (large.layoutCpu + large.pdfCpu));
+    out("layout_pages_per_cpu_second", large.pages / large.layoutCpu);
+    out("pdf_writer_pages_per_cpu_second", large.pages / large.pdfCpu);
+    out("pdf_bytes_per_page", double(large.pdfBytes) / large.pages);
+    out("bare_qpdfwriter_bytes_per_page", double(large.bareBytes) / large.pages);
     out("printer_pages_per_second", small.pages / small.printer);
-    out("bytes_per_page", double(large.modelBytes) / large.pages);
+    out("model_bytes_per_page", double(large.modelBytes) / large.pages);
     out("malloc_bytes_per_page", double(large.mallocBytes) / large.pages);
     out("first_page_seconds_small", small.firstPage);
     out("generator_first_page_seconds", large.firstPage);

@@ -1,6 +1,9 @@
 // Export of a typed query to .xlsx against a bare libxlsxwriter loop writing the same
-// typed cells, and the peak memory the export adds. Prints key=value lines.
-//   bench_xlsx CONNINFO ROWS [REPEATS]
+// typed cells, run alternately (medians), and the peak memory the export adds. Prints
+// key=value lines.
+//   bench_xlsx CONNINFO ROWS [REPEATS] [whole|batches]
+// whole: the query is read whole before the exports (as report windows open theirs);
+// batches: each export reads it forward-only in batches, its rows never all in memory.
 #include "db/Database.h"
 #include "db/Query.h"
 #include "framework/export/XlsxExport.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <fstream>
 #include <string>
 
@@ -82,24 +86,32 @@ void bareLoop(const QString &file, int rows)
         throw std::runtime_error("bare workbook failed");
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_xlsx CONNINFO ROWS [REPEATS]\n");
+        std::fprintf(stderr, "usage: bench_xlsx CONNINFO ROWS [REPEATS] [whole|batches]\n");
         return 2;
     }
     const int rows = std::atoi(argv[2]);
-    const int repeats = argc > 3 ? std::atoi(argv[3]) : 3;
+    const int repeats = std::max(1, argc > 3 ? std::atoi(argv[3]) : 5);
+    const bool batches = argc > 4 && std::string(argv[4]) == "batches";
     PGconn *conn = PQconnectdb(argv[1]);
     if (PQstatus(conn) != CONNECTION_OK) {
         std::fprintf(stderr, "%s", PQerrorMessage(conn));
         return 1;
     }
     QTemporaryDir dir;
-    double exportBest = 1e9, bareBest = 1e9;
+    std::vector<double> exportSeconds, bareSeconds, ratios;
     long hwmGrowth = 0, queryKb = 0;
     {
         db::Database database(QStringLiteral("bench"));
@@ -107,32 +119,55 @@ int main(int argc, char **argv)
         db::Query query(database);
         query.setSql(QString::fromLatin1(kSql));
         query.setParam(QStringLiteral("n"), rows, db::ParamType::Integer);
-        const long beforeQuery = vmHwmKb();
-        query.open();
-        queryKb = vmHwmKb() - beforeQuery;
+        if (!batches) {
+            const long beforeQuery = vmHwmKb();
+            query.open();
+            queryKb = vmHwmKb() - beforeQuery;
+        }
 
         framework::XlsxWriter writer;
-        for (int i = 0; i < repeats; ++i) {
+        const auto exportOnce = [&] {
+            QElapsedTimer t;
+            t.start();
+            if (batches)
+                query.openForwardOnly();
+            framework::exportQueryToXlsx(writer, query, dir.filePath(QStringLiteral("export.xlsx")));
+            return t.nsecsElapsed() / 1e9;
+        };
+        const auto bareOnce = [&] {
             QElapsedTimer t;
             t.start();
             bareLoop(dir.filePath(QStringLiteral("bare.xlsx")), rows);
-            bareBest = std::min(bareBest, t.nsecsElapsed() / 1e9);
-
-            const long before = vmHwmKb();
-            t.restart();
-            framework::exportQueryToXlsx(writer, query, dir.filePath(QStringLiteral("export.xlsx")));
-            exportBest = std::min(exportBest, t.nsecsElapsed() / 1e9);
-            if (i == 0)
-                hwmGrowth = vmHwmKb() - before;
+            return t.nsecsElapsed() / 1e9;
+        };
+        // The first export runs before anything else for its memory; then the order
+        // alternates so that neither side always runs on a warmer machine.
+        for (int i = 0; i < repeats; ++i) {
+            double e = 0, b = 0;
+            if (i % 2 == 0) {
+                const long before = vmHwmKb();
+                e = exportOnce();
+                if (i == 0)
+                    hwmGrowth = vmHwmKb() - before;
+                b = bareOnce();
+            } else {
+                b = bareOnce();
+                e = exportOnce();
+            }
+            exportSeconds.push_back(e);
+            bareSeconds.push_back(b);
+            ratios.push_back(e / b);
         }
         query.close();
         database.attachHandle(nullptr);
     }
     PQfinish(conn);
     std::printf("rows=%d\n", rows);
-    std::printf("export_seconds=%.3f\n", exportBest);
-    std::printf("bare_seconds=%.3f\n", bareBest);
-    std::printf("ratio_vs_bare=%.2f\n", exportBest / bareBest);
+    std::printf("query_reading=%s\n", batches ? "batches" : "whole");
+    std::printf("alternations=%d\n", repeats);
+    std::printf("export_seconds=%.3f\n", median(exportSeconds));
+    std::printf("bare_seconds=%.3f\n", median(bareSeconds));
+    std::printf("ratio_vs_bare=%.2f\n", median(ratios));
     std::printf("query_result_vmhwm_growth_kb=%ld\n", queryKb);
     std::printf("export_vmhwm_growth_kb=%ld\n", hwmGrowth);
     std::printf("file_bytes=%lld\n", QFile(dir.filePath(QStringLiteral("export.xlsx"))).size());

@@ -1,6 +1,9 @@
 #include "common/Decimal.h"
 
+#include <QMutex>
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <stdexcept>
 
@@ -9,15 +12,53 @@ namespace common {
 namespace {
 constexpr int kMaxScale = 30;
 
-// QVariant's toString(), toDouble() and toLongLong() understand decimals.
-[[maybe_unused]] const bool kConvertersRegistered = [] {
-    QMetaType::registerConverter<Decimal, QString>(&Decimal::toString);
-    QMetaType::registerConverter<Decimal, double>(&Decimal::toDouble);
-    QMetaType::registerConverter<Decimal, qlonglong>(&Decimal::toLongLong);
-    QMetaType::registerConverter<Decimal, int>([](const Decimal &d) { return int(d.toLongLong()); });
-    return true;
-}();
+// Registered at first use, not by a static initialiser: the load order of a shared
+// object decides nothing, and unloading can undo it.
+constinit std::atomic<bool> g_registered{false};
+constinit QBasicMutex g_registration;
+
+template <typename To, typename F>
+void registerConverter(F convert)
+{
+    QMetaType::registerConverterFunction(
+        [convert](const void *from, void *to) {
+            *static_cast<To *>(to) = convert(*static_cast<const Decimal *>(from));
+            return true;
+        },
+        QMetaType::fromType<Decimal>(), QMetaType::fromType<To>());
+}
+
+template <typename To>
+void unregisterConverter()
+{
+    QMetaType::unregisterConverterFunction(QMetaType::fromType<Decimal>(), QMetaType::fromType<To>());
+}
 } // namespace
+
+void Decimal::registerMetaType()
+{
+    if (g_registered.load(std::memory_order_acquire))
+        return;
+    QMutexLocker lock(&g_registration);
+    if (g_registered.load(std::memory_order_relaxed))
+        return;
+    registerConverter<QString>([](const Decimal &d) { return d.toString(); });
+    registerConverter<double>([](const Decimal &d) { return d.toDouble(); });
+    registerConverter<qlonglong>([](const Decimal &d) { return qlonglong(d.toLongLong()); });
+    registerConverter<int>([](const Decimal &d) { return int(d.toLongLong()); });
+    g_registered.store(true, std::memory_order_release);
+}
+
+void Decimal::unregisterMetaType()
+{
+    QMutexLocker lock(&g_registration);
+    unregisterConverter<QString>();
+    unregisterConverter<double>();
+    unregisterConverter<qlonglong>();
+    unregisterConverter<int>();
+    QMetaType::unregisterMetaType(QMetaType::fromType<Decimal>());
+    g_registered.store(false, std::memory_order_release);
+}
 
 Decimal::Decimal(long long value) : m_units(value), m_scale(0) {}
 

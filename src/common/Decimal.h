@@ -49,6 +49,12 @@ public:
     friend bool operator==(const Decimal &a, const Decimal &b);
     friend std::strong_ordering operator<=>(const Decimal &a, const Decimal &b);
 
+    // Makes QVariant's toString(), toDouble(), toLongLong() and toInt() understand
+    // decimals; harmless when repeated. A library about to be unloaded calls
+    // unregisterMetaType(): Qt must keep no pointer into its code or data.
+    static void registerMetaType();
+    static void unregisterMetaType();
+
 private:
     Decimal(__int128 units, int scale) : m_units(units), m_scale(scale) {}
     static __int128 pow10(int n);

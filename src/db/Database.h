@@ -48,14 +48,17 @@ public:
 
     void setAfterConnect(std::function<void(Database &)> hook);
 
-    // Session-layer bookkeeping, used by Query.
+    // On-demand queries whose cursor is open on this session.
+    int openCursorCount() const;
+
+private:
+    // Session-layer bookkeeping, kept by the queries themselves.
+    friend class Query;
     void registerQuery(Query *query);
     void unregisterQuery(Query *query);
-    int openCursorCount() const;
     void cursorOpened();
     void cursorClosed();
 
-private:
     struct Private;
     std::unique_ptr<Private> d;
 };

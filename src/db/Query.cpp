@@ -69,6 +69,7 @@ struct Query::Private
     QByteArray cursor;
     bool ownsTransaction = false;
     int batchSize = 200;
+    bool forwardOnly = false; // batches read are dropped when the next arrives
 
     explicit Private(Database &database) : db(&database) {}
 
@@ -136,8 +137,14 @@ struct Query::Private
             throw errorFrom(db->handle(), r.get(), QString::fromLatin1(command));
     }
 
-    // Runs work inside a savepoint when a cursor's transaction block must survive its
-    // failure: on-demand reading shares the session with every other statement.
+    // Inside a transaction block (the host's, or the one a cursor of ours holds) a
+    // failing statement would abort the whole block: a savepoint undoes only the
+    // statement. Outside one, the statement is its own transaction already.
+    bool insideBlock()
+    {
+        return PQtransactionStatus(conn()) == PQTRANS_INTRANS;
+    }
+
     template <typename F>
     auto protectedRun(bool needed, F &&work)
     {
@@ -146,7 +153,9 @@ struct Query::Private
         plain("SAVEPOINT edp_statement");
         try {
             auto result = work();
-            plain("RELEASE SAVEPOINT edp_statement");
+            // A statement that ended the block (COMMIT, ROLLBACK) took the savepoint along.
+            if (PQtransactionStatus(db->handle()) == PQTRANS_INTRANS)
+                plain("RELEASE SAVEPOINT edp_statement");
             return result;
         } catch (const Error &) {
             if (PQstatus(db->handle()) == CONNECTION_OK) {
@@ -181,11 +190,14 @@ struct Query::Private
         batches.push_back(std::move(r));
     }
 
+    // The first row still in memory.
+    int firstKept() const { return batchStart.empty() ? rows : batchStart.front(); }
+
     // The batch holding a row; rows of one batch are the common case.
     std::pair<const PGresult *, int> locate(int row) const
     {
         if (batches.size() == 1)
-            return {batches.front().get(), row};
+            return {batches.front().get(), row - batchStart.front()};
         const auto it = std::upper_bound(batchStart.begin(), batchStart.end(), row);
         const size_t b = size_t(it - batchStart.begin()) - 1;
         return {batches[b].get(), row - batchStart[b]};
@@ -197,6 +209,10 @@ struct Query::Private
             return 0;
         const QByteArray command = "FETCH FORWARD " + QByteArray::number(count) + " FROM " + cursor;
         detail::Result r = run(command, false);
+        if (forwardOnly) {
+            batches.clear();
+            batchStart.clear();
+        }
         const int n = PQntuples(r.get());
         append(std::move(r));
         if (n < count)
@@ -231,6 +247,7 @@ struct Query::Private
         current = 0;
         active = false;
         complete = true;
+        forwardOnly = false;
     }
 };
 
@@ -294,7 +311,7 @@ void Query::open()
 {
     close();
     const QByteArray text = d->statement().text.toUtf8();
-    detail::Result r = d->protectedRun(d->database().openCursorCount() > 0, [&] { return d->run(text, true); });
+    detail::Result r = d->protectedRun(d->insideBlock(), [&] { return d->run(text, true); });
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw Error(QStringLiteral("The statement returned no result set"), {}, d->statement().text);
     d->takeColumns(r.get());
@@ -344,11 +361,17 @@ void Query::openOnDemand(int batchSize)
     }
 }
 
+void Query::openForwardOnly(int batchSize)
+{
+    openOnDemand(batchSize);
+    d->forwardOnly = true;
+}
+
 long long Query::execSql()
 {
     close();
     const QByteArray text = d->statement().text.toUtf8();
-    detail::Result r = d->protectedRun(d->database().openCursorCount() > 0, [&] { return d->run(text, true); });
+    detail::Result r = d->protectedRun(d->insideBlock(), [&] { return d->run(text, true); });
     const char *affected = PQcmdTuples(r.get());
     return affected && *affected ? std::atoll(affected) : 0;
 }
@@ -370,6 +393,8 @@ bool Query::isActive() const { return d->active; }
 
 bool Query::first()
 {
+    if (d->firstKept() > 0)
+        throw Error(QStringLiteral("A forward-only query cannot go back to its first row"));
     d->current = 0;
     return !eof();
 }
@@ -434,7 +459,7 @@ QVariant Query::valueAt(int row, int column) const
     if (column < 0 || size_t(column) >= d->columns.size())
         throw Error(QStringLiteral("Field index %1 out of range").arg(column));
     const FieldType type = d->columns[size_t(column)].type;
-    if (row < 0 || row >= d->rows)
+    if (row < d->firstKept() || row >= d->rows)
         return detail::nullOf(type);
     const auto [result, local] = d->locate(row);
     if (PQgetisnull(result, local, column))
@@ -443,9 +468,18 @@ QVariant Query::valueAt(int row, int column) const
                             d->dayFirst);
 }
 
+QByteArrayView Query::rawText(int column) const
+{
+    const int row = d->current;
+    if (row < d->firstKept() || row >= d->rows || column < 0 || size_t(column) >= d->columns.size())
+        return {};
+    const auto [result, local] = d->locate(row);
+    return QByteArrayView(PQgetvalue(result, local, column), PQgetlength(result, local, column));
+}
+
 bool Query::isNullAt(int row, int column) const
 {
-    if (row < 0 || row >= d->rows || column < 0 || size_t(column) >= d->columns.size())
+    if (row < d->firstKept() || row >= d->rows || column < 0 || size_t(column) >= d->columns.size())
         return true;
     const auto [result, local] = d->locate(row);
     return PQgetisnull(result, local, column);

@@ -2,6 +2,7 @@
 
 #include "db/Types.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,6 +43,9 @@ public:
 
     void open();
     void openOnDemand(int batchSize = 200);
+    // On demand for one pass from the first row to the last (an export of a large
+    // result): only the batch being read stays in memory; the rows passed are gone.
+    void openForwardOnly(int batchSize = 2000);
     // Runs a statement that returns no rows to read; returns the affected row count.
     long long execSql();
     void close();
@@ -64,6 +68,9 @@ public:
     QVariant value(const QString &name) const; // throws Error for an unknown field
     bool isNull(int column) const;
     bool isNull(const QString &name) const;
+    // The current row's value as the server wrote it (text, UTF-8, terminated by a
+    // zero byte); empty for a null. For readers that convert values themselves.
+    QByteArrayView rawText(int column) const;
 
     // Random access for item models: rows 0..fetchedRowCount()-1 are in memory.
     int fetchedRowCount() const;

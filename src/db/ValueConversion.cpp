@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 namespace db::detail {
 
@@ -35,8 +36,8 @@ int digits(const char *&p, const char *end, int max)
 QDate parseDate(const char *&p, const char *end, bool dayFirst)
 {
     const char *start = p;
-    int a = digits(p, end, 4);
-    const bool isoLike = p - start == 4;
+    int a = digits(p, end, 7); // years go past 9999
+    const bool isoLike = p - start >= 4;
     if (p >= end)
         return {};
     ++p;
@@ -48,6 +49,19 @@ QDate parseDate(const char *&p, const char *end, bool dayFirst)
     if (isoLike)
         return QDate(a, b, c);
     return dayFirst ? QDate(c, b, a) : QDate(c, a, b);
+}
+
+bool isBeforeChrist(const char *text, const char *end)
+{
+    return end - text > 3 && std::memcmp(end - 3, " BC", 3) == 0;
+}
+
+// Year n BC is the database's text "... BC" and Qt's year -n (neither has a year 0).
+QDate withEra(const QDate &date, const char *text, const char *end)
+{
+    if (!date.isValid() || !isBeforeChrist(text, end))
+        return date;
+    return QDate(-date.year(), date.month(), date.day());
 }
 
 QDateTime parseDateTime(const char *p, const char *end, bool dayFirst, bool withZone)
@@ -121,7 +135,9 @@ QVariant nullOf(FieldType type)
 {
     switch (type) {
     case FieldType::Integer: return QVariant(QMetaType::fromType<qlonglong>());
-    case FieldType::Decimal: return QVariant(QMetaType::fromType<common::Decimal>());
+    case FieldType::Decimal:
+        common::Decimal::registerMetaType();
+        return QVariant(QMetaType::fromType<common::Decimal>());
     case FieldType::Float: return QVariant(QMetaType::fromType<double>());
     case FieldType::Date: return QVariant(QMetaType::fromType<QDate>());
     case FieldType::DateTime: return QVariant(QMetaType::fromType<QDateTime>());
@@ -142,8 +158,10 @@ QVariant fromText(FieldType type, const char *text, int length, bool dayFirst)
         return QVariant(v);
     }
     case FieldType::Decimal:
-        if (auto d = common::Decimal::parse(std::string_view(text, size_t(length))))
+        if (auto d = common::Decimal::parse(std::string_view(text, size_t(length)))) {
+            common::Decimal::registerMetaType();
             return QVariant::fromValue(*d);
+        }
         return QVariant(QString::fromUtf8(text, length)); // NaN
     case FieldType::Float: {
         double v = 0;
@@ -152,10 +170,19 @@ QVariant fromText(FieldType type, const char *text, int length, bool dayFirst)
     }
     case FieldType::Date: {
         const char *p = text;
-        return QVariant(parseDate(p, end, dayFirst));
+        const QDate date = withEra(parseDate(p, end, dayFirst), text, end);
+        if (!date.isValid())
+            return QVariant(QString::fromUtf8(text, length)); // infinity
+        return QVariant(date);
     }
-    case FieldType::DateTime:
-        return QVariant(parseDateTime(text, end, dayFirst, true));
+    case FieldType::DateTime: {
+        QDateTime dateTime = parseDateTime(text, end, dayFirst, true);
+        if (!dateTime.isValid())
+            return QVariant(QString::fromUtf8(text, length)); // infinity
+        if (isBeforeChrist(text, end))
+            dateTime.setDate(withEra(dateTime.date(), text, end));
+        return QVariant(dateTime);
+    }
     case FieldType::Binary: {
         size_t size = 0;
         unsigned char *raw = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);

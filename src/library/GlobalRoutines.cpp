@@ -3,6 +3,8 @@
 #include "db/Query.h"
 #include "library/U_Datamodule_Library.h"
 
+#include <QTimeZone>
+
 namespace {
 
 db::Database &dataBase() { return DataModule_Library->Database1; }
@@ -73,10 +75,15 @@ QVariant GetEmpresaPadrao()
 
 QDateTime GetDataHoraServidor()
 {
+    // The session's wall clock with its offset from UTC, so that comparing it with the
+    // desktop's clock compares instants, whatever time zone either side is set to.
     db::Query q(dataBase());
-    q.setSql(QStringLiteral("SELECT LOCALTIMESTAMP(0) \"Data\""));
+    q.setSql(QStringLiteral("SELECT LOCALTIMESTAMP(0) \"Data\", "
+                            "EXTRACT(TIMEZONE FROM CURRENT_TIMESTAMP)::integer \"DeslocamentoUtc\""));
     q.open();
-    return q.value(QStringLiteral("Data")).toDateTime();
+    const QDateTime wall = q.value(QStringLiteral("Data")).toDateTime();
+    const int offsetSeconds = int(q.value(QStringLiteral("DeslocamentoUtc")).toLongLong());
+    return QDateTime(wall.date(), wall.time(), QTimeZone(offsetSeconds));
 }
 
 QString LeParametrosSessao()

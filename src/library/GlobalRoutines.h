@@ -18,7 +18,8 @@ QVariant BuscaCodigo(const QString &tabela, const QString &campoRetorno, const Q
                      const QString &condicao, const QVariant &valor);
 // The session's current company; 0 when none is set.
 QVariant GetEmpresaPadrao();
-// The database server's clock.
+// The database server's clock: the session's wall-clock time, carrying the session's
+// offset from UTC.
 QDateTime GetDataHoraServidor();
 // The host's "*BDE*" rows as "name=value" lines (each followed by a line break); deletes them.
 QString LeParametrosSessao();

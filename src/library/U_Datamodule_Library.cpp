@@ -3,13 +3,17 @@
 #include "db/Query.h"
 #include "library/FormatSettings.h"
 #include "library/IniTranslator.h"
+#include "library/RoleProof.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtDebug>
+
+#include <dlfcn.h>
 
 TDataModule_Library *DataModule_Library = nullptr;
 
@@ -17,16 +21,12 @@ namespace {
 
 // The driver parameters the host's session had in the original installation; DBSync
 // replaces them with the host's own.
-const QStringList kInitialParams = {
-    QStringLiteral("NET PROTOCOL=TNS"),        QStringLiteral("OPEN MODE=READ/WRITE"),
-    QStringLiteral("SCHEMA CACHE SIZE=8"),     QStringLiteral("LANGDRIVER=BLLT1PT0"),
-    QStringLiteral("SQLQRYMODE=SERVER"),       QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
-    QStringLiteral("SCHEMA CACHE TIME=-1"),    QStringLiteral("MAX ROWS=-1"),
-    QStringLiteral("BATCH COUNT=200"),         QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
-    QStringLiteral("SCHEMA CACHE DIR="),       QStringLiteral("ENABLE BCD=FALSE"),
-    QStringLiteral("ENABLE INTEGERS=FALSE"),   QStringLiteral("LIST SYNONYMS=NONE"),
-    QStringLiteral("ROWSET SIZE=20"),          QStringLiteral("BLOBS TO CACHE=6144"),
-    QStringLiteral("BLOB SIZE=8192"),          QStringLiteral("DEFAULT COMPANY=1"),
+constexpr const char *kInitialParams[] = {
+    "NET PROTOCOL=TNS", "OPEN MODE=READ/WRITE", "SCHEMA CACHE SIZE=8", "LANGDRIVER=BLLT1PT0",
+    "SQLQRYMODE=SERVER", "SQLPASSTHRU MODE=SHARED AUTOCOMMIT", "SCHEMA CACHE TIME=-1",
+    "MAX ROWS=-1", "BATCH COUNT=200", "ENABLE SCHEMA CACHE=FALSE", "SCHEMA CACHE DIR=",
+    "ENABLE BCD=FALSE", "ENABLE INTEGERS=FALSE", "LIST SYNONYMS=NONE", "ROWSET SIZE=20",
+    "BLOBS TO CACHE=6144", "BLOB SIZE=8192", "DEFAULT COMPANY=1",
 };
 
 QString executableDir()
@@ -36,13 +36,33 @@ QString executableDir()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
+// The translation file: beside the host's executable, else the one of an installation
+// (in its data directory, found from the library's own place).
+QString translationFile()
+{
+    const QString beside = executableDir() + QStringLiteral("/traducaodevexpress.ini");
+#ifdef EDP_LIBDIR_TO_DATADIR
+    Dl_info info{};
+    if (!QFileInfo::exists(beside) && dladdr(reinterpret_cast<const void *>(&translationFile), &info) && info.dli_fname) {
+        const QString installed = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()
+            + QStringLiteral("/" EDP_LIBDIR_TO_DATADIR "/traducaodevexpress.ini");
+        if (QFileInfo::exists(installed))
+            return QDir::cleanPath(installed);
+    }
+#endif
+    return beside;
+}
+
 } // namespace
 
 TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     siLangDispatcher_Main.setParent(this);
-    Database1.setParams(kInitialParams);
+    QStringList initial;
+    for (const char *line : kInitialParams)
+        initial.append(QString::fromLatin1(line));
+    Database1.setParams(initial);
     Database1.setAfterConnect([this](db::Database &) { Database1AfterConnect(); });
     DataModuleCreate();
 }
@@ -56,7 +76,7 @@ TDataModule_Library::~TDataModule_Library()
 
 void TDataModule_Library::DataModuleCreate()
 {
-    const QString path = executableDir() + QStringLiteral("/traducaodevexpress.ini");
+    const QString path = translationFile();
     if (!QFileInfo::exists(path))
         return;
     try {
@@ -90,8 +110,14 @@ QString TDataModule_Library::rolePassword()
 void TDataModule_Library::Database1AfterConnect()
 {
     db::Query q(Database1);
-    q.setSql(QStringLiteral("CALL tarvo.habilita_papel(:senha)"));
-    q.setParam(QStringLiteral("senha"), rolePassword());
+    // The password never travels: the role is enabled with a proof that answers a
+    // one-time challenge of the database, so statement logging cannot record it.
+    q.setSql(QStringLiteral("select sal, desafio from tarvo.desafio_papel()"));
+    q.open();
+    const QString proof = library::RoleProof::answer(rolePassword(), q.value(0).toString(), q.value(1).toString());
+    q.close();
+    q.setSql(QStringLiteral("CALL tarvo.habilita_papel(:prova)"));
+    q.setParam(QStringLiteral("prova"), proof);
     q.execSql();
 
     q.setSql(QStringLiteral("CALL tarvo.set_nls_parameters()"));

@@ -13,13 +13,25 @@
 #include <QByteArray>
 #include <QMessageBox>
 
+#include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <memory>
 
 namespace {
 
-// The message of the latest failed export, handed to the host.
-QByteArray g_lastFailure;
+// The message of the latest failed export, handed to the host: plain storage, so that
+// it needs neither initialisation nor destruction when the library loads and unloads.
+char g_lastFailure[1024];
+
+const char *failure(const char *message) noexcept
+{
+    if (!message || !*message)
+        message = "unknown failure";
+    std::strncpy(g_lastFailure, message, sizeof g_lastFailure - 1);
+    g_lastFailure[sizeof g_lastFailure - 1] = '\0';
+    return g_lastFailure;
+}
 
 // No exception crosses into the host: a failure becomes the call's message.
 template <typename F>
@@ -29,13 +41,10 @@ const char *boundary(F &&work) noexcept
         work();
         return nullptr;
     } catch (const std::exception &e) {
-        g_lastFailure = QByteArray(e.what());
+        return failure(e.what());
     } catch (...) {
-        g_lastFailure = QByteArrayLiteral("unknown failure");
+        return failure(nullptr);
     }
-    if (g_lastFailure.isEmpty())
-        g_lastFailure = QByteArrayLiteral("unknown failure");
-    return g_lastFailure.constData();
 }
 
 struct NotLoaded : std::runtime_error
@@ -57,6 +66,9 @@ namespace plugin {
 const char *dbSync(void *host_connection)
 {
     return boundary([&] {
+        // Without the host's session the library would work in one of its own.
+        if (!host_connection)
+            throw std::invalid_argument("DBSync needs the host's database connection (PGconn*), got NULL");
         TDataModule_Library &module = dataModule();
         plugin::LibraryApplication::instance()->ensureMainWindow();
         library::setExceptionHandler(&TF_Erro::TranslateException);
@@ -75,7 +87,7 @@ const char *dbSync(void *host_connection)
     });
 }
 
-const char *openReport(bool modal)
+const char *openReport(bool modal, const QDateTime &desktopNow)
 {
     return boundary([&] {
         TDataModule_Library &module = dataModule();
@@ -88,7 +100,7 @@ const char *openReport(bool modal)
             return;
         }
         std::unique_ptr<TF_VUzuzeRuv, framework::FormReleaser<TF_VUzuzeRuv>> freed(window);
-        if (TF_VUzuzeRuv::clockTooFarOff(GetDataHoraServidor(), QDateTime::currentDateTime())) {
+        if (TF_VUzuzeRuv::clockTooFarOff(GetDataHoraServidor(), desktopNow)) {
             const int language = module.siLangDispatcher_Main.activeLanguage();
             QMessageBox::warning(owner, framework::dialogText(framework::DialogText::WarningTitle, language),
                                  QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
@@ -101,8 +113,11 @@ const char *openReport(bool modal)
 const char *libExit()
 {
     return boundary([] {
-        if (auto *app = plugin::LibraryApplication::instance())
+        if (auto *app = plugin::LibraryApplication::instance()) {
+            // Report windows still open would act on freed objects.
+            app->closeWindows();
             app->releaseProcessObjects();
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "LibraryApplication.h"
 
+#include "common/Decimal.h"
 #include "framework/errors/U_Erro.h"
 #include "library/U_Datamodule_Library.h"
 #include "search/C_PesquisaGlobal.h"
@@ -63,6 +64,7 @@ void LibraryApplication::load()
     // Service contracts stay registered until the process ends.
     services::registerAtLoad();
     mapping::load();
+    common::Decimal::registerMetaType();
     g_instance = new LibraryApplication;
     g_instance->createProcessObjects();
 }
@@ -84,6 +86,11 @@ QWidget *LibraryApplication::ensureMainWindow()
         m_mainWindow->setWindowTitle(QStringLiteral("Relatório Despachante - Exportação"));
     }
     return m_mainWindow;
+}
+
+void LibraryApplication::closeWindows()
+{
+    delete m_mainWindow;
 }
 
 void LibraryApplication::createProcessObjects()

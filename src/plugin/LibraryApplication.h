@@ -22,6 +22,9 @@ public:
     QWidget *ensureMainWindow();
     QWidget *mainWindow() const { return m_mainWindow; }
 
+    // Closes and frees every window of the library (the application window owns them).
+    void closeWindows();
+
     void createProcessObjects();
     void releaseProcessObjects(); // in their creation order; harmless when repeated
 

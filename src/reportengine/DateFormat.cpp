@@ -12,8 +12,18 @@ QString DateFormat::format(const QDateTime &value) const
 {
     if (!value.isValid())
         return {};
-    const QDate date = value.date();
-    const QTime time = value.time();
+    return format(value.date(), value.time());
+}
+
+QString DateFormat::format(const QDate &value) const
+{
+    if (!value.isValid())
+        return {};
+    return format(value, QTime(0, 0));
+}
+
+QString DateFormat::format(QDate date, QTime time) const
+{
     QString out;
     bool afterHour = false;
     const qsizetype n = m_pattern.size();

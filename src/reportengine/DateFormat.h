@@ -16,9 +16,12 @@ public:
 
     const QString &pattern() const { return m_pattern; }
     QString format(const QDateTime &value) const;
-    QString format(const QDate &value) const { return format(QDateTime(value, QTime(0, 0))); }
+    // Without a QDateTime: building one asks the C library for the time zone each time.
+    QString format(const QDate &value) const;
 
 private:
+    QString format(QDate date, QTime time) const;
+
     QString m_pattern;
 };
 

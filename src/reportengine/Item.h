@@ -18,8 +18,10 @@ struct Section;
 
 enum class ItemKind { Label, Field, Memo, Sum, SystemValue, Image, Line, Rectangle, Block, Section };
 enum class Align { Left, Center, Right };
-// How text that is wider than its box continues: not at all (cut at the width), at the
-// last character that fits, or at the last word boundary that fits.
+// How text that is wider than its box continues: not at all (cut at the width), or on
+// more lines. Memos that wrap by character and by word both break at the last blank that
+// lets a line end within the box and cut by character only inside a word longer than a
+// whole line, so that words and dates stay whole.
 enum class Wrap { None, Character, Word };
 // The edge of its box along which a line is drawn.
 enum class LineSide { Top, Bottom, Left, Right };

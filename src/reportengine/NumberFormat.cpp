@@ -95,10 +95,22 @@ NumberFormat::Part NumberFormat::parsePart(const QString &text)
 
 QString NumberFormat::plain(const common::Decimal &value, const FormatLocale &locale)
 {
-    QString text = value.toString();
-    if (locale.decimalSeparator != QLatin1Char('.'))
-        text.replace(QLatin1Char('.'), locale.decimalSeparator);
-    return text;
+    // A whole-number column holds codes and order numbers as often as counts: its digits
+    // print as they are. Other values lose the zeros their column's scale adds
+    // ("420.000" prints "420") and group their thousands as the locale does.
+    if (value.scale() == 0)
+        return value.toString();
+    QString digits = value.abs().toString();
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    if (digits.endsWith(QLatin1Char('.')))
+        digits.chop(1);
+    Part part;
+    part.hasNumber = true;
+    part.minIntegerDigits = 1;
+    part.grouping = locale.groupDigits;
+    const QString text = render(part, common::Decimal::fromString(digits.toStdString()), locale);
+    return value.isNegative() && text != QLatin1String("0") ? QLatin1Char('-') + text : text;
 }
 
 QString NumberFormat::render(const Part &part, const common::Decimal &absRounded, const FormatLocale &locale)

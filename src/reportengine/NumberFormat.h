@@ -27,7 +27,9 @@ public:
     const QString &pattern() const { return m_pattern; }
     QString format(const common::Decimal &value, const FormatLocale &locale) const;
 
-    // Without a pattern: plain digits with the locale's decimal separator, no grouping.
+    // Without a pattern: the shortest form, with no zeros after the last significant
+    // decimal and thousands grouped as the locale says ("1.234,5", "420"); values without
+    // decimals (codes, order numbers) as their plain digits.
     static QString plain(const common::Decimal &value, const FormatLocale &locale);
 
 private:

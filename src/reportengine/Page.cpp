@@ -79,11 +79,24 @@ void Page::addImage(const QRectF &box, int image)
         std::uint32_t(image), 0);
 }
 
+void Page::reserveLike(const Page &other)
+{
+    const auto more = [](std::size_t n) { return n + n / 16 + 4; };
+    m_primitives.reserve(more(other.m_primitives.size()));
+    if (!other.m_isWide)
+        m_latin1.reserve(qsizetype(more(std::size_t(other.m_latin1.size()))));
+}
+
 void Page::squeeze()
 {
-    m_primitives.shrink_to_fit();
-    m_latin1.squeeze();
-    m_wide.squeeze();
+    // Copying a page to save a few percent would cost more than the memory is worth.
+    const auto slack = [](std::size_t capacity, std::size_t size) { return capacity - size > size / 8 + 4; };
+    if (slack(m_primitives.capacity(), m_primitives.size()))
+        m_primitives.shrink_to_fit();
+    if (slack(std::size_t(m_latin1.capacity()), std::size_t(m_latin1.size())))
+        m_latin1.squeeze();
+    if (slack(std::size_t(m_wide.capacity()), std::size_t(m_wide.size())))
+        m_wide.squeeze();
 }
 
 std::size_t Page::memoryUsage() const

@@ -51,7 +51,10 @@ public:
     void addLine(const QPointF &from, const QPointF &to, int style);
     void addRect(const QRectF &box, int style);
     void addImage(const QRectF &box, int image);
-    // Gives back the spare capacity once the page is complete.
+    // Room for as much as `other` holds and a little more: pages of a report are alike,
+    // so the next one rarely grows or leaves much to give back.
+    void reserveLike(const Page &other);
+    // Gives back the spare capacity once the page is complete, when there is much of it.
     void squeeze();
     // Bytes the page holds on the heap and in itself.
     std::size_t memoryUsage() const;

@@ -3,7 +3,6 @@
 #include "reportengine/PageModel.h"
 #include "reportengine/TextMetrics.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace reportengine {
@@ -13,13 +12,17 @@ constexpr double K = TextMetrics::kUnitsPerMm;
 }
 
 PagePainter::PagePainter(const PageModel &model) : m_model(model) {}
+PagePainter::~PagePainter() = default;
 
 void PagePainter::refreshStyles() const
 {
     const auto &styles = m_model.textStyles();
+    if (!m_metrics && m_fonts.size() < styles.size())
+        m_metrics = std::make_unique<TextMetrics>();
     for (std::size_t i = m_fonts.size(); i < styles.size(); ++i) {
         m_fonts.push_back(TextMetrics::qfont(styles[i]));
-        m_ascents.push_back(QFontMetricsF(m_fonts.back()).ascent());
+        // The baseline where the layout measured it, as the PDF writer puts it.
+        m_ascents.push_back(m_metrics->ascent(m_metrics->add(styles[i])) * K);
         m_colors.push_back(styles[i].color());
     }
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRectF>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -11,6 +12,7 @@ class QPainter;
 namespace reportengine {
 
 class PageModel;
+class TextMetrics;
 
 // The one paint path of the page model: screen, printer and PDF all call paint(), so
 // they show the same thing. The page's paper (millimetres) is mapped linearly onto
@@ -20,6 +22,9 @@ class PagePainter
 {
 public:
     explicit PagePainter(const PageModel &model);
+    ~PagePainter();
+    PagePainter(const PagePainter &) = delete;
+    PagePainter &operator=(const PagePainter &) = delete;
 
     void paint(QPainter &painter, int page, const QRectF &target) const;
 
@@ -28,7 +33,8 @@ private:
 
     const PageModel &m_model;
     mutable std::vector<QFont> m_fonts;
-    mutable std::vector<double> m_ascents; // layout units
+    mutable std::unique_ptr<TextMetrics> m_metrics;
+    mutable std::vector<double> m_ascents; // TextMetrics units
     mutable std::vector<QColor> m_colors;
 };
 

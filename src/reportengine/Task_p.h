@@ -6,6 +6,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace reportengine::detail {
@@ -73,6 +74,29 @@ public:
 private:
     explicit Task(Handle h) : m_handle(h) {}
     Handle m_handle;
+};
+
+// Awaits a task when there is one and nothing otherwise, so that work which rarely needs
+// to suspend costs no coroutine frame when it does not.
+class MaybeTask
+{
+public:
+    MaybeTask() = default;
+    MaybeTask(Task task) : m_task(std::move(task)) {}
+
+    bool await_ready() const noexcept { return !m_task; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept
+    {
+        return m_task->await_suspend(awaiting);
+    }
+    void await_resume()
+    {
+        if (m_task)
+            m_task->await_resume();
+    }
+
+private:
+    std::optional<Task> m_task;
 };
 
 // Suspends the whole chain of awaiting tasks; whoever drives the chain resumes it at

@@ -1,8 +1,8 @@
 #include "reportengine/TextMetrics.h"
 
+#include "reportengine/GlyphTable.h"
+
 #include <QFontMetricsF>
-#include <QHash>
-#include <QTextLayout>
 
 #include <cmath>
 #include <limits>
@@ -11,35 +11,68 @@ namespace reportengine {
 
 namespace {
 
-constexpr double kMmPerUnit = 1.0 / TextMetrics::kUnitsPerMm;
-constexpr char16_t kFirstAscii = 32;
-constexpr char16_t kLastAscii = 126;
-constexpr int kAscii = kLastAscii - kFirstAscii + 1;
-
-bool isAscii(char16_t c) { return c >= kFirstAscii && c <= kLastAscii; }
+// Heights are measured at a finer unit than devices paint in, so that rounding to whole
+// pixels stays well below what a page can show.
+constexpr double kMeasureUnitsPerMm = 7200 / 25.4;
 
 } // namespace
 
-// Shaping a string through Qt costs microseconds; reports measure hundreds of thousands
-// of short strings. Widths are the sum of single-character advances plus the adjustment
-// of each adjacent pair (kerning, two-letter ligatures), both learnt from Qt once.
+// Reports measure hundreds of thousands of short strings: a run of Latin-1 text is the
+// sum of its characters' advances and of each adjacent pair's kerning, read from the
+// face's glyph table and scaled once per font.
 struct TextMetrics::Entry
 {
     Font spec;
-    QFont font;
-    QFontMetricsF metrics;
+    GlyphTable *table = nullptr;
+    double scale = 0; // millimetres per font unit
     double ascent = 0;
     double lineSpacing = 0;
     float latin[256];
-    std::vector<float> asciiPairs; // kAscii * kAscii, NaN until measured
-    QHash<quint32, float> otherPairs;
+    std::vector<GlyphTable::Glyph> glyphs; // scratch
 
-    explicit Entry(const Font &f) : spec(f), font(TextMetrics::qfont(f)), metrics(font)
+    Entry(const Font &f, GlyphTable &t) : spec(f), table(&t)
     {
-        ascent = metrics.ascent() * kMmPerUnit;
-        lineSpacing = metrics.lineSpacing() * kMmPerUnit;
+        scale = f.points() * 25.4 / 72.0 / t.unitsPerEm();
+        QFont measured = TextMetrics::qfont(f);
+        measured.setPixelSize(std::max(1, int(std::lround(f.points() / 72.0 * 25.4 * kMeasureUnitsPerMm))));
+        const QFontMetricsF metrics(measured);
+        ascent = metrics.ascent() / kMeasureUnitsPerMm;
+        lineSpacing = metrics.lineSpacing() / kMeasureUnitsPerMm;
         std::fill(std::begin(latin), std::end(latin), std::numeric_limits<float>::quiet_NaN());
     }
+
+    // Prefix widths through the tables; false when the text needs shaping as a whole.
+    bool pairwise(QStringView text, float *out)
+    {
+        double w = 0;
+        char16_t previous = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c > 0xff)
+                return false;
+            float &a = latin[c];
+            if (std::isnan(a)) {
+                if (!table->simple(c))
+                    return false;
+                a = float(table->advance(c) * scale);
+            }
+            if (i > 0) {
+                const std::int16_t k = table->kerning(previous, c);
+                if (k == GlyphTable::kNotPairwise)
+                    return false;
+                w += k * scale;
+            }
+            w += a;
+            if (out)
+                out[i + 1] = float(w);
+            previous = c;
+        }
+        if (out)
+            out[0] = 0;
+        lastWidth = w;
+        return true;
+    }
+    double lastWidth = 0;
 };
 
 TextMetrics::TextMetrics() = default;
@@ -57,81 +90,46 @@ QFont TextMetrics::qfont(const Font &f)
     return font;
 }
 
+GlyphTable &TextMetrics::table(const Font &font)
+{
+    for (const auto &t : m_tables)
+        if (t->serves(font))
+            return *t;
+    m_tables.push_back(GlyphTable::load(font));
+    return *m_tables.back();
+}
+
 int TextMetrics::add(const Font &font)
 {
     for (std::size_t i = 0; i < m_entries.size(); ++i)
         if (m_entries[i]->spec == font)
             return int(i);
-    m_entries.push_back(std::make_unique<Entry>(font));
+    m_entries.push_back(std::make_unique<Entry>(font, table(font)));
     return int(m_entries.size() - 1);
 }
 
 double TextMetrics::ascent(int font) const { return m_entries.at(std::size_t(font))->ascent; }
 double TextMetrics::lineSpacing(int font) const { return m_entries.at(std::size_t(font))->lineSpacing; }
-
-float TextMetrics::advance(Entry &e, char16_t c)
-{
-    float &slot = e.latin[c & 0xff];
-    if (std::isnan(slot))
-        slot = float(e.metrics.horizontalAdvance(QChar(c)) * kMmPerUnit);
-    return slot;
-}
-
-float TextMetrics::kerning(Entry &e, char16_t a, char16_t b)
-{
-    float *slot = nullptr;
-    if (isAscii(a) && isAscii(b)) {
-        if (e.asciiPairs.empty())
-            e.asciiPairs.assign(std::size_t(kAscii * kAscii), std::numeric_limits<float>::quiet_NaN());
-        slot = &e.asciiPairs[std::size_t((a - kFirstAscii) * kAscii + (b - kFirstAscii))];
-        if (!std::isnan(*slot))
-            return *slot;
-    } else {
-        const auto it = e.otherPairs.constFind(quint32(a) << 16 | b);
-        if (it != e.otherPairs.constEnd())
-            return *it;
-    }
-    const QChar pair[2] = {QChar(a), QChar(b)};
-    const float k = float(e.metrics.horizontalAdvance(QString(pair, 2)) * kMmPerUnit) - advance(e, a) - advance(e, b);
-    if (slot)
-        *slot = k;
-    else
-        e.otherPairs.insert(quint32(a) << 16 | b, k);
-    return k;
-}
+GlyphTable &TextMetrics::glyphTable(int font) const { return *m_entries.at(std::size_t(font))->table; }
 
 void TextMetrics::prefixWidths(int font, QStringView text, std::vector<float> &out)
 {
     Entry &e = *m_entries.at(std::size_t(font));
     out.resize(std::size_t(text.size()) + 1);
-    out[0] = 0;
-    bool latin = true;
-    for (QChar c : text)
-        if (c.unicode() > 0xff || c.unicode() < 32) {
-            latin = false;
-            break;
-        }
-    if (latin) {
-        float w = 0;
-        char16_t previous = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            w += advance(e, c);
-            if (i > 0)
-                w += kerning(e, previous, c);
-            out[std::size_t(i + 1)] = w;
-            previous = c;
-        }
+    if (e.pairwise(text, out.data()))
         return;
+    // Other text: shaped as a whole; a character inside a ligature ends where it starts.
+    e.table->shape(text, e.glyphs);
+    std::fill(out.begin(), out.end(), 0.0f);
+    std::vector<double> before(std::size_t(text.size()) + 1, 0);
+    for (const GlyphTable::Glyph &g : e.glyphs)
+        if (g.cluster < std::uint32_t(text.size()))
+            before[g.cluster + 1] += g.advance;
+    double w = 0;
+    for (std::size_t i = 1; i <= std::size_t(text.size()); ++i) {
+        w += before[i];
+        out[i] = float(w * e.scale);
     }
-    // Other scripts: let Qt shape the whole run once and read the caret positions.
-    QTextLayout layout(text.toString(), e.font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e9);
-    layout.endLayout();
-    for (qsizetype i = 1; i <= text.size(); ++i)
-        out[std::size_t(i)] = float(line.cursorToX(int(i)) * kMmPerUnit);
 }
 
 double TextMetrics::width(int font, QStringView text)
@@ -139,18 +137,13 @@ double TextMetrics::width(int font, QStringView text)
     if (text.isEmpty())
         return 0;
     Entry &e = *m_entries.at(std::size_t(font));
+    if (e.pairwise(text, nullptr))
+        return e.lastWidth;
+    e.table->shape(text, e.glyphs);
     double w = 0;
-    char16_t previous = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c > 0xff || c < 32)
-            return e.metrics.horizontalAdvance(text.toString()) * kMmPerUnit;
-        w += advance(e, c);
-        if (i > 0)
-            w += kerning(e, previous, c);
-        previous = c;
-    }
-    return w;
+    for (const GlyphTable::Glyph &g : e.glyphs)
+        w += g.advance;
+    return w * e.scale;
 }
 
 } // namespace reportengine

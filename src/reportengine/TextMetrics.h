@@ -10,14 +10,17 @@
 
 namespace reportengine {
 
-// Measures text with one set of font metrics for every device: fonts are resolved in
-// pixels of a fixed logical unit (1/7200 inch, a hundredth of a point), so widths and
-// therefore line and page breaks never depend on the screen or the printer. Results are
-// millimetres. Devices paint with qfont() in the same unit.
+class GlyphTable;
+
+// Measures text with one set of font metrics for every device, so line and page breaks
+// never depend on the screen or the printer: widths come from the glyph tables of the
+// faces (font units, exact at any size), heights from Qt once per font. Results are
+// millimetres. Devices paint with qfont(), whose pixels are kUnitsPerInch: a tenth of a
+// point keeps sizes FreeType and Qt cache glyphs for, unlike hundredths.
 class TextMetrics
 {
 public:
-    static constexpr double kUnitsPerInch = 7200;
+    static constexpr double kUnitsPerInch = 720;
     static constexpr double kUnitsPerMm = kUnitsPerInch / 25.4;
 
     TextMetrics();
@@ -37,13 +40,15 @@ public:
     void prefixWidths(int font, QStringView text, std::vector<float> &out);
     double ascent(int font) const;
     double lineSpacing(int font) const;
+    // The face a font's glyphs come from, for devices that draw glyphs themselves.
+    GlyphTable &glyphTable(int font) const;
 
 private:
     struct Entry;
-    float advance(Entry &e, char16_t c);
-    float kerning(Entry &e, char16_t a, char16_t b);
+    GlyphTable &table(const Font &font);
 
     std::vector<std::unique_ptr<Entry>> m_entries;
+    std::vector<std::unique_ptr<GlyphTable>> m_tables; // one per face, shared by sizes
 };
 
 } // namespace reportengine

@@ -11,11 +11,14 @@ namespace reports {
 namespace {
 
 // Patterns of the document.
-const QString kWeight = QStringLiteral("#,0.000;(#,0.000)");
-const QString kMoney = QStringLiteral("#,0.00;(#,0.00)");
-const QString kPlainMoney = QStringLiteral("#,##0.00");
+constexpr QLatin1StringView kWeight{"#,0.000;(#,0.000)"};
+constexpr QLatin1StringView kMoney{"#,0.00;(#,0.00)"};
+constexpr QLatin1StringView kPlainMoney{"#,##0.00"};
 
 constexpr double kFullWidth = 197.3;
+// "PERCENT COMISSION:" measures wider than its box and grows to the right of it, away
+// from the margin: the percentage starts after it.
+constexpr double kCommissionValueLeft = 31.75;
 const QColor kSilver(0xc0, 0xc0, 0xc0);
 
 // Column separators of the goods table and of the container table.
@@ -156,7 +159,7 @@ std::shared_ptr<Section> containerSection(DataSource *container)
     s->title << box({0, 0, kFullWidth, 6.35}).fill(kSilver)
              << columnLines(kContainerColumns, 0, 6.085)
              << label(QStringLiteral("SLAUGHTER"), {115.352, 0.265, 15.346, 2.908}).font(head)
-             << label(QStringLiteral("PRODUCTION"), {143.11, 0.529, 17.463, 3.704}).font(head)
+             << label(QStringLiteral("PRODUCTION"), {143.11, 0.265, 17.463, 3.704}).font(head) // clear of "DATE" under it
              << label(QStringLiteral("CONTAINER"), {1.058, 1.323, 22.754, 3.175}).font(head)
              << label(QStringLiteral("BILL"), {26.449, 1.323, 10.16, 3.175}).font(head)
              << label(QStringLiteral("SEAL AGENCY"), {42.846, 1.323, 22.225, 3.175}).font(head)
@@ -280,16 +283,20 @@ Band invoiceFooter(const DispatcherSources &src)
 {
     DataSource *inv = src.invoice;
     Band b(55.033, true);
+    // The commission values stay beside their captions on the block's first line; the
+    // agent's account and bank data grow downwards under them, one below the other.
     b << block({0, 0.265, kFullWidth, 12.7},
                {caption(QStringLiteral("PERCENT COMISSION:"), {0.265, 0.529, 29.104, 4.233}),
-                field(QStringLiteral("PERCERT_COMAG"), {30.163, 0.529, 29.633, 3.969})
-                    .font(bold8()).format(kMoney).wrapByWord().anchorBottom().from(inv),
+                field(QStringLiteral("PERCERT_COMAG"), {kCommissionValueLeft, 0.529, 29.633 - (kCommissionValueLeft - 30.163), 3.969})
+                    .font(bold8()).format(kMoney).wrapByWord().from(inv),
                 caption(QStringLiteral("COMISSION:"), {76.381, 0.794, 17.018, 3.26}),
                 field(QStringLiteral("COMAG"), {94.192, 0.794, 29.633, 3.704})
-                    .font(bold8()).format(kMoney).wrapByWord().anchorBottom().from(inv),
-                memo(QStringLiteral("DADOS_COMISSAO_1"), {29.898, 4.763, 166.952, 3.44}).font(plain8()).from(inv),
+                    .font(bold8()).format(kMoney).wrapByWord().from(inv),
+                memo(QStringLiteral("DADOS_COMISSAO_1"), {29.898, 4.763, 166.952, 3.44})
+                    .font(plain8()).from(inv).named(QStringLiteral("agent account")),
                 caption(QStringLiteral("AGENT COMISSION:"), {1.768, 5.027, 27.601, 3.26}),
-                memo(QStringLiteral("DADOS_COMISSAO_2"), {29.898, 8.467, 166.952, 3.44}).font(plain8()).from(inv)})
+                memo(QStringLiteral("DADOS_COMISSAO_2"), {29.898, 8.467, 166.952, 3.44})
+                    .font(plain8()).from(inv).below(QStringLiteral("agent account"))})
              .named(QStringLiteral("commission block"))
       << block({0, 12.7, kFullWidth, 5.556},
                {caption(QStringLiteral("OVERSEAS BANK:"), {4.233, 13.493, 25.135, 4.233}),

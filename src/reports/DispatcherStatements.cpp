@@ -2,8 +2,8 @@
 
 // Rewritten from the ERP's original dialect with the same columns, aliases and figures.
 // Two habits of the original database are kept on purpose: "||" there ignores nulls (so
-// concat() here), and an empty text there is null (so NULLIF(..., '') before COALESCE
-// on free-text addresses).
+// concat() here), and an empty text there is null (so NULLIF(..., '') wherever a text is
+// tested for null: before COALESCE on free-text addresses, before the fax's separator).
 
 namespace reports::statements {
 
@@ -13,8 +13,8 @@ namespace {
 QString postalBlock(const QString &party, const QString &entity, const QString &country)
 {
     return QStringLiteral("concat(%1.RAZAO_SOCIAL, CHR(13), %1.ENDERECO, '  ', %1.BAIRRO, CHR(13), %1.CIDADE, "
-                          "CHR(13), %3.DESCRICAO, CHR(13), %2.FONE, CASE WHEN %2.FAX IS NULL THEN '' ELSE ' - ' "
-                          "END, %2.FAX)")
+                          "CHR(13), %3.DESCRICAO, CHR(13), %2.FONE, CASE WHEN NULLIF(%2.FAX, '') IS NULL "
+                          "THEN '' ELSE ' - ' END, %2.FAX)")
         .arg(party, entity, country);
 }
 
@@ -160,7 +160,7 @@ QString produtosInvoice()
         "          FROM (\n"
         "                SELECT\n"
         "                       P.CODIGO_PRODUTO,\n"
-        "                       COALESCE(CP.DESCRICAO_CLIENTE, P.DESCRICAO) DESCRICAO_PRODUTO,\n"
+        "                       COALESCE(NULLIF(CP.DESCRICAO_CLIENTE, ''), P.DESCRICAO) DESCRICAO_PRODUTO,\n"
         "                       SUM(COALESCE(IP.QUANTIDADE_EXPEDIDO, CP.QUANTIDADE_EXPEDIDO,\n"
         "                                    CASE WHEN CP.TIPO_UNIDADE = 'U' THEN CP.QUANTIDADE ELSE 0 END)) QUANTIDADE,\n"
         "                       SUM(COALESCE(IP.QUANTIDADE_PESO, CP.PESO_EXPEDIDO,\n"
@@ -183,7 +183,7 @@ QString produtosInvoice()
         "                  LEFT JOIN TARVO_VEN.ITEM_PEDIDO IP ON CP.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
         "                 WHERE C.SITUACAO NOT IN ('C','D')\n"
         "                   AND C.ID_INVOICE = :ID_INVOICE\n"
-        "                 GROUP BY P.CODIGO_PRODUTO, COALESCE(CP.DESCRICAO_CLIENTE, P.DESCRICAO),\n"
+        "                 GROUP BY P.CODIGO_PRODUTO, COALESCE(NULLIF(CP.DESCRICAO_CLIENTE, ''), P.DESCRICAO),\n"
         "                         (CP.VALOR * 1000)\n"
         "               ) ITENS\n"
         "       ) PRODUTOS\n"
@@ -252,7 +252,7 @@ QString relatorioShippingDetails()
         "              i.dead_line_draft,\n"
         "              ov.descricao Contract,\n"
         "              pro.codigo_produto Code,\n"
-        "              coalesce(conp.descricao_cliente, pro.descricao) Product,\n"
+        "              coalesce(nullif(conp.descricao_cliente, ''), pro.descricao) Product,\n"
         "              conp.peso_expedido NetWeight,\n"
         "              conp.Peso_Bruto_Expedido GrossWeight,\n"
         "              conp.valor * 1000 UnitPrice ,\n"

@@ -2,6 +2,7 @@
 
 #include "framework/kit/FormStyle.h"
 #include "framework/kit/Glyphs.h"
+#include "framework/kit/Placement.h"
 #include "framework/kit/Translator.h"
 #include "framework/preview/PreviewPrint.h"
 #include "library/ExceptionRouting.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QToolButton>
 
 TF_VUzuzeRuv *F_VUzuzeRuv = nullptr;
@@ -35,40 +37,18 @@ const framework::TranslationEntry kTitle[] = {
     {"", framework::TranslatedProperty::Caption, {"Relatório Despachante - Exportação", "Reporte", "Report"}},
 };
 
-// Own controls, in pixels from the client area's top left corner.
-struct ControlSpec
-{
-    const char *name;
-    QRect geometry;
-    const char *caption;
+using framework::ControlKind;
+
+// Own controls, in pixels from the client area's top left corner. Labels keep their
+// right edge by the control they name.
+const framework::Placement kControls[] = {
+    {"Label2", ControlKind::RightLabel, 57, 104, 41, 13, "Empresa"},
+    {"DBLookupComboBox1", ControlKind::Combo, 102, 100, 332, 21, nullptr, 1},
+    {"Label3", ControlKind::RightLabel, 63, 128, 35, 13, "Invoice"},
+    {"EdtInvoice", ControlKind::Edit, 102, 124, 69, 21, nullptr, 2},
+    {"b_invoice", ControlKind::IconButton, 174, 124, 21, 21},
+    {"CheckBox1", ControlKind::CheckBox, 102, 152, 233, 17, "Imprimir Shipping Details", 3},
 };
-const ControlSpec kLabel2 = {"Label2", {57, 104, 41, 13}, "Empresa"};
-const ControlSpec kCombo = {"DBLookupComboBox1", {102, 100, 332, 21}, nullptr};
-const ControlSpec kLabel3 = {"Label3", {63, 128, 35, 13}, "Invoice"};
-const ControlSpec kEdit = {"EdtInvoice", {102, 124, 69, 21}, nullptr};
-const ControlSpec kSearch = {"b_invoice", {174, 124, 21, 21}, nullptr};
-const ControlSpec kCheck = {"CheckBox1", {102, 152, 233, 17}, "Imprimir Shipping Details"};
-
-template <typename W>
-W *place(QWidget *parent, const ControlSpec &spec)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(spec.name));
-    w->setGeometry(spec.geometry);
-    return w;
-}
-
-// Labels size themselves to their caption, keeping their right edge by the control
-// they name.
-QLabel *placeLabel(QWidget *parent, const ControlSpec &spec)
-{
-    auto *label = place<QLabel>(parent, spec);
-    label->setText(QString::fromUtf8(spec.caption));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int width = std::max(spec.geometry.width(), label->sizeHint().width());
-    label->setGeometry(spec.geometry.right() + 1 - width, spec.geometry.top(), width, spec.geometry.height());
-    return label;
-}
 
 db::Database &dataBase() { return DataModule_Library->Database1; }
 
@@ -88,18 +68,15 @@ TF_VUzuzeRuv::TF_VUzuzeRuv(QWidget *parent)
     applySpec(kForm);
     siLang_F_Print_Form5->addEntries(kTitle); // after the base's entry, so it wins
 
-    Label2 = placeLabel(this, kLabel2);
-    DBLookupComboBox1 = place<QComboBox>(this, kCombo);
-    Label3 = placeLabel(this, kLabel3);
-    EdtInvoice = place<QLineEdit>(this, kEdit);
-    b_invoice = place<QToolButton>(this, kSearch);
-    b_invoice->setAutoRaise(true);
+    framework::place(this, kControls);
+    Label2 = framework::control<QLabel>(this, "Label2");
+    DBLookupComboBox1 = framework::control<QComboBox>(this, "DBLookupComboBox1");
+    Label3 = framework::control<QLabel>(this, "Label3");
+    EdtInvoice = framework::control<QLineEdit>(this, "EdtInvoice");
+    b_invoice = framework::control<QToolButton>(this, "b_invoice");
     b_invoice->setIcon(framework::glyphIcon(framework::Glyph::Search, 16));
     b_invoice->setFocusPolicy(Qt::NoFocus);
-    CheckBox1 = place<QCheckBox>(this, kCheck);
-    CheckBox1->setText(QString::fromUtf8(kCheck.caption));
-    setTabOrder(DBLookupComboBox1, EdtInvoice);
-    setTabOrder(EdtInvoice, CheckBox1);
+    CheckBox1 = framework::control<QCheckBox>(this, "CheckBox1");
 
     EdtInvoice->installEventFilter(this);
     connect(b_invoice, &QToolButton::clicked, this, library::guarded([this] { b_invoiceClick(b_invoice); }));
@@ -130,7 +107,8 @@ TF_VUzuzeRuv::~TF_VUzuzeRuv()
 
 bool TF_VUzuzeRuv::clockTooFarOff(const QDateTime &server, const QDateTime &local)
 {
-    return std::abs(server.msecsTo(local)) > kMaxClockOffsetMs;
+    // Instants, not wall clocks: a server session in another time zone is not "off".
+    return std::abs(server.toUTC().msecsTo(local.toUTC())) > kMaxClockOffsetMs;
 }
 
 void TF_VUzuzeRuv::FormShow(QObject *Sender)
@@ -207,6 +185,8 @@ void TF_VUzuzeRuv::b_invoiceClick(QObject *)
 void TF_VUzuzeRuv::PrepareReport()
 {
     const double company = selectedCompany();
+    // Separators of the system's regional settings (or of the locale the program chose).
+    Relatorio.locale = reportengine::FormatLocale::numbersOf(QLocale());
 
     // Within the selected company: the same number may belong to another company too.
     const QVariant id = BuscaCodigo(QStringLiteral("tarvo_ven.invoice"), QStringLiteral("id_invoice"),
@@ -308,4 +288,7 @@ void TF_VUzuzeRuv::ppGroupFooterBand1BeforePrint()
                                         Q_Invoice.value(QStringLiteral("ID_INVOICE")).toDouble(),
                                         db::ParamType::Float);
     Q_RelatorioShippingDetails.open();
+    // No rows: no page holding only a grand total of zeros.
+    if (Q_RelatorioShippingDetails.eof())
+        block.setVisible(false);
 }

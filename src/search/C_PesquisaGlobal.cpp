@@ -1,18 +1,23 @@
 #include "search/C_PesquisaGlobal.h"
 
 #include "db/Query.h"
+#include "framework/kit/FormStyle.h"
+#include "framework/kit/MenuTable.h"
+#include "framework/kit/Placement.h"
+#include "framework/kit/ToolbarFrame.h"
+#include "framework/kit/WaitCursor.h"
 #include "library/ExceptionRouting.h"
 #include "library/SilentAbort.h"
 #include "search/ContextMenuKeys.h"
-#include "search/TitleSortSql.h"
-#include "search/PesquisaGlobal2Form.h"
 #include "search/SearchGrid.h"
 #include "search/SearchSql.h"
+#include "search/TitleSortSql.h"
 
-#include <QFrame>
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QToolButton>
@@ -25,7 +30,8 @@ TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
 
 namespace {
 
-using namespace search::form;
+using framework::ControlKind;
+using framework::Placement;
 using Form = TF_PesquisaGlobal;
 
 // ---- Layout, as the form declares it (pixels) ----
@@ -33,53 +39,35 @@ using Form = TF_PesquisaGlobal;
 constexpr QSize kClientSize(426, 336); // centred on the screen
 constexpr int kSearchPanelHeight = 62;
 
-constexpr ButtonDef kToolbarButtons[] = {
-    {"B_OK", "&OK", "", true},
-    {"B_Cancela", "&Cancela", "", true},
-};
-
 constexpr Placement kToolbarControls[] = {
-    {"B_OK", 0, 0, 76, 26},
-    {"B_Cancela", 76, 0, 76, 26},
-    {"ToolButton1", 152, 0, 8, 26},
+    {"B_OK", ControlKind::FlatButton, 0, 0, 76, 26, "&OK"},
+    {"B_Cancela", ControlKind::FlatButton, 76, 0, 76, 26, "&Cancela"},
+    {"ToolButton1", ControlKind::Divider, 152, 0, 8, 26},
 };
-
-constexpr ButtonDef kSearchButton = {"B_Pesquisa", "&Pesquisar", "", true};
 
 // The match modes, in the order of the panel.
-constexpr RadioDef kModes[] = {
-    {"RadioButton1", "Conteúdo", "Considera o conteúdo do campo para executar a pesquisa", true},
-    {"RadioButton2", "Iniciado por", "Considera o início do campo para executar a pesquisa", false},
-    {"RadioButton3", "Finalizado por", "Considera o final do campo para executar a pesquisa", false},
-};
-
 constexpr Placement kSearchPanelControls[] = {
-    {"Label1", 3, 8, 96, 13},          {"RadioButton1", 101, 6, 64, 17},  {"RadioButton2", 167, 6, 78, 17},
-    {"RadioButton3", 246, 6, 90, 17},  {"Word_Search", 1, 39, 311, 21},   {"B_Pesquisa", 319, 39, 81, 21},
+    {"Label1", ControlKind::Label, 3, 8, 96, 13, "Modo de Pesquisa:"},
+    {"RadioButton1", ControlKind::Radio, 101, 6, 64, 17, "Conteúdo", 0,
+     "Considera o conteúdo do campo para executar a pesquisa", true},
+    {"RadioButton2", ControlKind::Radio, 167, 6, 78, 17, "Iniciado por", 0,
+     "Considera o início do campo para executar a pesquisa"},
+    {"RadioButton3", ControlKind::Radio, 246, 6, 90, 17, "Finalizado por", 0,
+     "Considera o final do campo para executar a pesquisa"},
+    {"Word_Search", ControlKind::Edit, 1, 39, 311, 21},
+    {"B_Pesquisa", ControlKind::FlatButton, 319, 39, 81, 21, "&Pesquisar"},
 };
 
-const MenuItemDef<Form> kPopupMenu1[] = {
+const framework::MenuItem<Form> kPopupMenu1[] = {
     {"Pesquisar1", "&Pesquisar", Qt::Key_F3, &Form::Pesquisar1Click},
     {"N1", "-", Qt::Key_unknown, nullptr},
     {"OK1", "OK", Qt::Key_Return, &Form::OK1Click},
     {"Cancela1", "Cancela", Qt::Key_Escape, &Form::Cancela1Click},
 };
 
-const MenuItemDef<Form> kPopupMenu2[] = {
+const framework::MenuItem<Form> kPopupMenu2[] = {
     {"Pesquisar2", "&Localizar", Qt::Key_Return, &Form::Pesquisar2Click},
 };
-
-// Blanks as the ERP trims them: every character up to the space.
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 } // namespace
 
@@ -91,62 +79,38 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : QDialog(parent), m_menuK
     m_menuKeys->watch();
 }
 
-TF_PesquisaGlobal::~TF_PesquisaGlobal()
-{
-    DataSource1.setQuery(nullptr);
-    try {
-        m_query.reset();
-    } catch (...) {
-    }
-}
+TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
 
 void TF_PesquisaGlobal::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    setFormFont(this);
+    using framework::control;
+    const search::DialogFrame frame = search::buildFrame(*this, "ToolBar1", kToolbarControls, kSearchPanelHeight);
     resize(kClientSize);
+    QWidget *toolBar = frame.toolBar;
+    B_OK = control<QToolButton>(toolBar, "B_OK");
+    B_Cancela = control<QToolButton>(toolBar, "B_Cancela");
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    QWidget *toolBar = addToolbar(this, "ToolBar1", kToolbarButtons);
-    make<QFrame>(toolBar, "ToolButton1")->setFrameShape(QFrame::NoFrame);
-    place(toolBar, kToolbarControls);
-    B_OK = toolBar->findChild<QToolButton *>(QStringLiteral("B_OK"));
-    B_Cancela = toolBar->findChild<QToolButton *>(QStringLiteral("B_Cancela"));
-    column->addWidget(toolBar->parentWidget());
-
-    Panel1 = panel(this, "Panel1");
-    Panel1->setFixedHeight(kSearchPanelHeight);
-    Label1 = make<QLabel>(Panel1, "Label1");
-    Label1->setText(QStringLiteral("Modo de Pesquisa:"));
-    addRadios(Panel1, kModes);
-    RadioButton1 = Panel1->findChild<QRadioButton *>(QStringLiteral("RadioButton1"));
-    RadioButton2 = Panel1->findChild<QRadioButton *>(QStringLiteral("RadioButton2"));
-    RadioButton3 = Panel1->findChild<QRadioButton *>(QStringLiteral("RadioButton3"));
-    Word_Search = make<QLineEdit>(Panel1, "Word_Search");
+    Panel1 = frame.panel;
+    framework::place(Panel1, kSearchPanelControls);
+    Label1 = control<QLabel>(Panel1, "Label1");
+    RadioButton1 = control<QRadioButton>(Panel1, "RadioButton1");
+    RadioButton2 = control<QRadioButton>(Panel1, "RadioButton2");
+    RadioButton3 = control<QRadioButton>(Panel1, "RadioButton3");
+    Word_Search = control<QLineEdit>(Panel1, "Word_Search");
     Word_Search->setText(QStringLiteral("%")); // emptied on every show
-    B_Pesquisa = make<QToolButton>(Panel1, kSearchButton.name);
-    styleFlatButton(B_Pesquisa, kSearchButton);
+    B_Pesquisa = control<QToolButton>(Panel1, "B_Pesquisa");
     B_Pesquisa->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    place(Panel1, kSearchPanelControls);
-    column->addWidget(Panel1);
 
-    DBGrid1 = make<search::SearchGrid>(this, "DBGrid1");
     DataSource1.setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1->setModel(&DataSource1);
-    column->addWidget(DBGrid1, 1);
+    DBGrid1 = search::addGrid(frame, "DBGrid1", &DataSource1);
 
     // No menu on the form: Esc means nothing in the search panel.
-    PopupMenu1 = buildMenu<Form>(this, "PopupMenu1", kPopupMenu1);
-    PopupMenu2 = buildMenu<Form>(this, "PopupMenu2", kPopupMenu2);
-    Pesquisar1 = PopupMenu1->findChild<QAction *>(QStringLiteral("Pesquisar1"));
-    OK1 = PopupMenu1->findChild<QAction *>(QStringLiteral("OK1"));
-    Cancela1 = PopupMenu1->findChild<QAction *>(QStringLiteral("Cancela1"));
-    Pesquisar2 = PopupMenu2->findChild<QAction *>(QStringLiteral("Pesquisar2"));
+    search::buildMenus<Form>(*this, kPopupMenu1, kPopupMenu2);
+    Pesquisar2 = control<QAction>(PopupMenu2, "Pesquisar2");
     m_menuKeys->setMenu(DBGrid1, PopupMenu1);
     m_menuKeys->setMenu(Panel1, PopupMenu2);
+
+    m_core.setGrid(DBGrid1);
 }
 
 void TF_PesquisaGlobal::bindHandlers()
@@ -165,30 +129,15 @@ void TF_PesquisaGlobal::bindHandlers()
 db::Query &TF_PesquisaGlobal::Query()
 {
     if (!m_query)
-        m_query = std::make_unique<db::Query>(dataBase());
+        m_query = std::make_unique<db::Query>(search::dataBase());
     return *m_query;
 }
 
 QVariant TF_PesquisaGlobal::Open()
 {
-    if (isVisible())
-        throw std::logic_error("The search dialog is already open");
+    // The statement is the caller's: it stays, closed, for the next Open.
+    const auto scope = m_core.beginOpen(search::SearchCore::KeepQuery);
     db::Query &query = Query();
-    // Closed however Open is left, ending the cursor's transaction block.
-    struct Close
-    {
-        TF_PesquisaGlobal *form;
-        db::Query &query;
-        ~Close()
-        {
-            form->DataSource1.setQuery(nullptr);
-            try {
-                query.close();
-            } catch (...) {
-            }
-        }
-    } close{this, query};
-
     QVariant result;
     if (exec() == QDialog::Accepted && query.isActive()) {
         const int row = DBGrid1->currentRow();
@@ -205,7 +154,7 @@ QVariant TF_PesquisaGlobal::GetResults(int index) const { return Results.value(i
 
 void TF_PesquisaGlobal::OrdenaPorColuna(search::SearchGrid *grid, int column)
 {
-    std::optional<WaitCursor> wait(std::in_place);
+    std::optional<framework::WaitCursor> wait(std::in_place);
     auto *model = grid ? qobject_cast<search::QueryTableModel *>(grid->model()) : nullptr;
     if (!model || !model->query())
         return;
@@ -217,12 +166,12 @@ void TF_PesquisaGlobal::OrdenaPorColuna(search::SearchGrid *grid, int column)
     // The query keeps its bound values, :WordSearch among them, across the new text.
     query.setSql(QStringList{search::sortedByTitle(search::statementText(previous), field)});
     try {
-        reopen(query);
+        m_core.reopen(query);
     } catch (const std::exception &) {
         wait.reset();
         QMessageBox::critical(this, QStringLiteral("Erro"), QStringLiteral("Erro no filtro!"));
         query.setSql(previous);
-        reopen(query); // a failure here reaches the application's handler
+        m_core.reopen(query); // a failure here reaches the application's handler
         throw library::SilentAbort();
     }
 }
@@ -253,7 +202,7 @@ void TF_PesquisaGlobal::B_PesquisaClick()
 {
     db::Query &query = Query();
     setWordParameter();
-    reopen(query);
+    m_core.reopen(query);
 }
 
 void TF_PesquisaGlobal::FormShow()
@@ -270,7 +219,7 @@ void TF_PesquisaGlobal::FormShow()
         Panel1->hide();
         DBGrid1->setFocus();
     }
-    reopen(query);
+    m_core.reopen(query);
 }
 
 // ---- Plumbing ----
@@ -294,7 +243,7 @@ void TF_PesquisaGlobal::keyPressEvent(QKeyEvent *event)
 void TF_PesquisaGlobal::setWordParameter()
 {
     // The word travels only as the parameter's value.
-    const QString word = trimBlanks(search::foldCase(Word_Search->text(), search::LetterCase::Upper));
+    const QString word = search::trimBlanks(search::foldCase(Word_Search->text(), search::LetterCase::Upper));
     QString value;
     if (RadioButton2->isChecked())
         value = word + u'%';
@@ -303,14 +252,4 @@ void TF_PesquisaGlobal::setWordParameter()
     else
         value = u'%' + word + u'%';
     Query().setParam(WordSearchParam, value, db::ParamType::Text);
-}
-
-void TF_PesquisaGlobal::reopen(db::Query &query)
-{
-    query.close();
-    DataSource1.refresh(); // an empty grid while the statement runs, and after a failure
-    query.openOnDemand(DataSource1.batchSize());
-    DataSource1.refresh();
-    DBGrid1->fitColumnsToSample();
-    DBGrid1->goToFirstRow();
 }

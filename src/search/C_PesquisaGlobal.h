@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/QueryTableModel.h"
+#include "search/SearchCore.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -34,7 +35,7 @@ class TF_PesquisaGlobal : public QDialog
     Q_OBJECT
 public:
     // The name of the parameter the dialog sets.
-    static inline const QString WordSearchParam = QStringLiteral("WordSearch");
+    static constexpr QLatin1StringView WordSearchParam{"WordSearch"};
 
     explicit TF_PesquisaGlobal(QWidget *parent = nullptr);
     ~TF_PesquisaGlobal() override;
@@ -89,10 +90,10 @@ private:
     void buildLayout();
     void bindHandlers();
     void setWordParameter();
-    void reopen(db::Query &query); // the grid follows, also when opening fails
 
     QVariantList Results;
     std::unique_ptr<db::Query> m_query;
+    search::SearchCore m_core{*this, m_query, DataSource1};
     search::ContextMenuKeys *m_menuKeys;
 };
 

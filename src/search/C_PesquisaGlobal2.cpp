@@ -1,26 +1,28 @@
 #include "search/C_PesquisaGlobal2.h"
 
 #include "db/Query.h"
+#include "framework/kit/FormStyle.h"
+#include "framework/kit/MenuTable.h"
+#include "framework/kit/Placement.h"
+#include "framework/kit/ToolbarFrame.h"
 #include "library/ExceptionRouting.h"
 #include "search/ContextMenuKeys.h"
-#include "search/PesquisaGlobal2Form.h"
 #include "search/SearchGrid.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <stdexcept>
 
 TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
 
 namespace {
 
-using namespace search::form;
+using framework::ControlKind;
+using framework::Placement;
 using Form = TF_PesquisaGlobal2;
 
 // ---- Layout, as the form declares it (pixels) ----
@@ -28,44 +30,36 @@ using Form = TF_PesquisaGlobal2;
 constexpr QSize kClientSize(705, 440); // centred on the screen
 constexpr int kSearchPanelHeight = 51;
 
-constexpr ButtonDef kToolbarButtons[] = {
-    {"B_OK", "&OK", "", true},
-    {"B_Cancela", "&Cancela", "", true},
-};
-
 constexpr Placement kToolbarControls[] = {
-    {"B_OK", 0, 0, 76, 26},
-    {"B_Cancela", 76, 0, 76, 26},
-    {"ToolButton1", 152, 0, 8, 26},
-};
-
-constexpr ButtonDef kSearchButton = {"B_Pesquisa", "&Pesquisar", "", true};
-
-constexpr RadioDef kRadios[] = {
-    {"RadioMaiuscula", "&Maiúsculas", "", true},
-    {"RadioMinuscula", "Mi&núsculas", "", false},
-    {"RadioIdentico", "&Idêntico", "", false},
+    {"B_OK", ControlKind::FlatButton, 0, 0, 76, 26, "&OK"},
+    {"B_Cancela", ControlKind::FlatButton, 76, 0, 76, 26, "&Cancela"},
+    {"ToolButton1", ControlKind::Divider, 152, 0, 8, 26},
 };
 
 constexpr Placement kSearchPanelControls[] = {
-    {"ComboBox1", 2, 3, 145, 21},      {"ComboBox2", 150, 3, 81, 21},      {"Word_Search", 234, 3, 196, 21},
-    {"RadioMaiuscula", 9, 28, 100, 17}, {"RadioMinuscula", 110, 28, 104, 17}, {"RadioIdentico", 216, 28, 100, 17},
-    {"B_Pesquisa", 350, 27, 81, 21},
+    {"ComboBox1", ControlKind::Combo, 2, 3, 145, 21, nullptr, 1},
+    {"ComboBox2", ControlKind::Combo, 150, 3, 81, 21, nullptr, 2},
+    {"Word_Search", ControlKind::Edit, 234, 3, 196, 21, nullptr, 3},
+    {"RadioMaiuscula", ControlKind::Radio, 9, 28, 100, 17, "&Maiúsculas", 0, nullptr, true},
+    {"RadioMinuscula", ControlKind::Radio, 110, 28, 104, 17, "Mi&núsculas"},
+    {"RadioIdentico", ControlKind::Radio, 216, 28, 100, 17, "&Idêntico"},
+    {"B_Pesquisa", ControlKind::FlatButton, 350, 27, 81, 21, "&Pesquisar"},
 };
 
 // Contains first, unlike the dispatcher's dialog.
-const QStringList kOperators{QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                             QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-                             QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
+constexpr QLatin1StringView kOperators[]{
+    QLatin1StringView("Contendo"), QLatin1StringView("Iniciado"), QLatin1StringView("Finalizado"),
+    QLatin1StringView("="),        QLatin1StringView("<"),        QLatin1StringView("<="),
+    QLatin1StringView(">"),        QLatin1StringView(">="),       QLatin1StringView("<>")};
 
-const MenuItemDef<Form> kPopupMenu1[] = {
+const framework::MenuItem<Form> kPopupMenu1[] = {
     {"Pesquisar1", "&Pesquisar", Qt::Key_F3, &Form::Pesquisar1Click},
     {"N1", "-", Qt::Key_unknown, nullptr},
     {"OK1", "OK", Qt::Key_Return, &Form::OK1Click},
     {"Cancela1", "Cancela", Qt::Key_Escape, &Form::Cancela1Click},
 };
 
-const MenuItemDef<Form> kPopupMenu2[] = {
+const framework::MenuItem<Form> kPopupMenu2[] = {
     {"Localizar1", "&Localizar", Qt::Key_Return, &Form::Localizar1Click},
 };
 
@@ -78,66 +72,45 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent) : QDialog(parent), m_men
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
     buildLayout();
     bindHandlers();
-    // Installed before the menus' filter, so they run after it and see only the keys
-    // no menu shortcut took.
-    Word_Search->installEventFilter(this);
-    DBGrid1->installEventFilter(this);
     m_menuKeys->watch();
 }
 
-TF_PesquisaGlobal2::~TF_PesquisaGlobal2() { releaseQuery(); }
+TF_PesquisaGlobal2::~TF_PesquisaGlobal2() = default;
 
 void TF_PesquisaGlobal2::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    setFormFont(this);
+    using framework::control;
+    const search::DialogFrame frame = search::buildFrame(*this, "ToolBar1", kToolbarControls, kSearchPanelHeight);
     resize(kClientSize);
+    QWidget *toolBar = frame.toolBar;
+    B_OK = control<QToolButton>(toolBar, "B_OK");
+    B_Cancela = control<QToolButton>(toolBar, "B_Cancela");
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    QWidget *toolBar = addToolbar(this, "ToolBar1", kToolbarButtons);
-    auto *separator = make<QFrame>(toolBar, "ToolButton1");
-    separator->setFrameShape(QFrame::NoFrame);
-    place(toolBar, kToolbarControls);
-    B_OK = toolBar->findChild<QToolButton *>(QStringLiteral("B_OK"));
-    B_Cancela = toolBar->findChild<QToolButton *>(QStringLiteral("B_Cancela"));
-    column->addWidget(toolBar->parentWidget());
-
-    Panel1 = panel(this, "Panel1");
-    Panel1->setFixedHeight(kSearchPanelHeight);
-    ComboBox1 = make<QComboBox>(Panel1, "ComboBox1");
-    ComboBox2 = make<QComboBox>(Panel1, "ComboBox2");
-    ComboBox2->addItems(kOperators);
-    Word_Search = make<QLineEdit>(Panel1, "Word_Search");
-    addRadios(Panel1, kRadios);
-    RadioMaiuscula = Panel1->findChild<QRadioButton *>(QStringLiteral("RadioMaiuscula"));
-    RadioMinuscula = Panel1->findChild<QRadioButton *>(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = Panel1->findChild<QRadioButton *>(QStringLiteral("RadioIdentico"));
-    B_Pesquisa = make<QToolButton>(Panel1, kSearchButton.name);
-    styleFlatButton(B_Pesquisa, kSearchButton);
+    Panel1 = frame.panel;
+    framework::place(Panel1, kSearchPanelControls);
+    ComboBox1 = control<QComboBox>(Panel1, "ComboBox1");
+    ComboBox2 = control<QComboBox>(Panel1, "ComboBox2");
+    for (QLatin1StringView op : kOperators)
+        ComboBox2->addItem(op);
+    Word_Search = control<QLineEdit>(Panel1, "Word_Search");
+    RadioMaiuscula = control<QRadioButton>(Panel1, "RadioMaiuscula");
+    RadioMinuscula = control<QRadioButton>(Panel1, "RadioMinuscula");
+    RadioIdentico = control<QRadioButton>(Panel1, "RadioIdentico");
+    B_Pesquisa = control<QToolButton>(Panel1, "B_Pesquisa");
     B_Pesquisa->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    place(Panel1, kSearchPanelControls);
-    setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, Word_Search);
-    column->addWidget(Panel1);
 
-    DBGrid1 = make<search::SearchGrid>(this, "DBGrid1");
     DataSource1.setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1->setModel(&DataSource1);
-    column->addWidget(DBGrid1, 1);
+    DBGrid1 = search::addGrid(frame, "DBGrid1", &DataSource1);
 
-    PopupMenu1 = buildMenu<Form>(this, "PopupMenu1", kPopupMenu1);
-    PopupMenu2 = buildMenu<Form>(this, "PopupMenu2", kPopupMenu2);
-    Pesquisar1 = PopupMenu1->findChild<QAction *>(QStringLiteral("Pesquisar1"));
-    OK1 = PopupMenu1->findChild<QAction *>(QStringLiteral("OK1"));
-    Cancela1 = PopupMenu1->findChild<QAction *>(QStringLiteral("Cancela1"));
-    Localizar1 = PopupMenu2->findChild<QAction *>(QStringLiteral("Localizar1"));
+    search::buildMenus<Form>(*this, kPopupMenu1, kPopupMenu2);
+    Localizar1 = control<QAction>(PopupMenu2, "Localizar1");
     m_menuKeys->setMenu(this, PopupMenu1);
     m_menuKeys->setMenu(DBGrid1, PopupMenu1);
     // On the panel: Enter in any of its controls searches.
     m_menuKeys->setMenu(Panel1, PopupMenu2);
+
+    m_core.setGrid(DBGrid1);
+    m_core.setWordControls({ComboBox1, ComboBox2, Word_Search, RadioMaiuscula, RadioMinuscula});
 }
 
 void TF_PesquisaGlobal2::bindHandlers()
@@ -149,6 +122,8 @@ void TF_PesquisaGlobal2::bindHandlers()
     connect(DBGrid1, &search::SearchGrid::dataDoubleClicked, this, guarded([this] { DBGrid1DblClick(); }));
     connect(DBGrid1, &search::SearchGrid::titleClicked, this,
             guarded([this](int column) { DBGrid1TitleClick(column); }));
+    m_core.onKeyDown(Word_Search, [this](int key, Qt::KeyboardModifiers shift) { Word_SearchKeyDown(key, shift); });
+    m_core.onKeyDown(DBGrid1, [this](int key, Qt::KeyboardModifiers shift) { DBGrid1KeyDown(key, shift); });
 }
 
 // ---- The call contract ----
@@ -156,43 +131,20 @@ void TF_PesquisaGlobal2::bindHandlers()
 QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style)
 {
-    if (isVisible())
-        throw std::logic_error("The search dialog is already open");
-    db::Database &database = dataBase();
-    releaseQuery();
-    m_sql = search::searchStatement(SQL);
-    m_word = QVariant();
-    Query = std::make_unique<db::Query>(database);
-    DataSource1.setQuery(Query.get());
-    // The query ends, and with it the cursor's transaction block, however Open is left.
-    struct Release
-    {
-        TF_PesquisaGlobal2 *form;
-        ~Release() { form->releaseQuery(); }
-    } release{this};
+    const auto scope = m_core.beginOpen();
+    m_core.start(search::searchStatement(SQL));
 
-    openQuery();
-
-    if (Style == pgWordSearch) {
-        B_Pesquisa->show();
-        Panel1->show();
-        Pesquisar1->setEnabled(true);
+    const bool wordSearch = Style == pgWordSearch;
+    B_Pesquisa->setVisible(wordSearch);
+    Panel1->setVisible(wordSearch);
+    Pesquisar1->setEnabled(wordSearch);
+    if (wordSearch) {
         // Every field, a row-address column included: this dialog hides none.
-        ComboBox1->clear();
-        for (int c = 0; c < DataSource1.columnCount(); ++c)
-            ComboBox1->addItem(DataSource1.fieldName(c), int(DataSource1.fieldType(c)));
-        selectEntry(ComboBox1, DefaultField - 1);
-        selectEntry(ComboBox2, DefaultOperator - 1);
-    } else {
-        B_Pesquisa->hide();
-        Panel1->hide();
-        Pesquisar1->setEnabled(false);
+        m_core.fillFieldBox();
+        search::selectEntry(ComboBox1, DefaultField - 1);
+        search::selectEntry(ComboBox2, DefaultOperator - 1);
     }
-
-    QVariant result;
-    if (exec() == QDialog::Accepted && Query && Query->isActive())
-        result = Query->valueAt(DBGrid1->currentRow(), ResultField - 1);
-    return result;
+    return m_core.runModal(ResultField - 1);
 }
 
 search::Comparison TF_PesquisaGlobal2::Predicado(const QString &operador, const QString &valor) const
@@ -232,31 +184,10 @@ void TF_PesquisaGlobal2::DBGrid1KeyDown(int key, Qt::KeyboardModifiers)
         B_OKClick();
 }
 
-void TF_PesquisaGlobal2::B_PesquisaClick()
-{
-    if (!Query)
-        throw std::logic_error("The search dialog has no open statement");
-    // However many rows are found, they are shown and the dialog stays open.
-    WaitCursor wait;
-    const search::LetterCase how = letterCase();
-    const auto type = static_cast<db::FieldType>(ComboBox1->currentData().toInt());
-    const search::Comparison compare = Predicado(ComboBox2->currentText(), search::foldCase(Word_Search->text(), how));
-    m_sql = search::withCondition(m_sql, search::conditionLine(ComboBox1->currentText(), type, how, compare));
-    m_word = compare.value;
-    openQuery();
-}
+// However many rows are found, they are shown and the dialog stays open.
+void TF_PesquisaGlobal2::B_PesquisaClick() { m_core.searchWord(); }
 
-void TF_PesquisaGlobal2::DBGrid1TitleClick(int column)
-{
-    if (!Query)
-        throw std::logic_error("The search dialog has no open statement");
-    const QString field = DataSource1.fieldName(column);
-    if (field.isEmpty())
-        return;
-    WaitCursor wait;
-    m_sql = search::withOrdering(m_sql, field);
-    openQuery();
-}
+void TF_PesquisaGlobal2::DBGrid1TitleClick(int column) { m_core.sortBy(column); }
 
 void TF_PesquisaGlobal2::FormShow()
 {
@@ -267,57 +198,8 @@ void TF_PesquisaGlobal2::FormShow()
         DBGrid1->setFocus();
 }
 
-// ---- Plumbing ----
-
 void TF_PesquisaGlobal2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     library::guarded([this] { FormShow(); })();
-}
-
-bool TF_PesquisaGlobal2::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && (watched == Word_Search || watched == DBGrid1)) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == Word_Search)
-            library::guarded([&] { Word_SearchKeyDown(key->key(), key->modifiers()); })();
-        else
-            library::guarded([&] { DBGrid1KeyDown(key->key(), key->modifiers()); })();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TF_PesquisaGlobal2::openQuery()
-{
-    Query->setSql(m_sql);
-    DataSource1.refresh(); // an empty grid while the statement runs, and after a failure
-    if (Query->paramNames().contains(search::WordParam, Qt::CaseInsensitive))
-        Query->setParam(search::WordParam, m_word, db::ParamType::Text);
-    Query->openOnDemand(DataSource1.batchSize());
-    DataSource1.refresh();
-    DBGrid1->fitColumnsToSample();
-    DBGrid1->goToFirstRow();
-}
-
-void TF_PesquisaGlobal2::releaseQuery()
-{
-    DataSource1.setQuery(nullptr);
-    // Closing commits the block opened for the cursor; a connection lost meanwhile has
-    // nothing left to end.
-    if (Query) {
-        try {
-            Query->close();
-        } catch (...) {
-        }
-    }
-    Query.reset();
-}
-
-search::LetterCase TF_PesquisaGlobal2::letterCase() const
-{
-    if (RadioMaiuscula->isChecked())
-        return search::LetterCase::Upper;
-    if (RadioMinuscula->isChecked())
-        return search::LetterCase::Lower;
-    return search::LetterCase::AsTyped;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/QueryTableModel.h"
+#include "search/SearchCore.h"
 #include "search/SearchSql.h"
 
 #include <QDialog>
@@ -49,7 +50,7 @@ public:
     search::Comparison Predicado(const QString &operador, const QString &valor) const;
 
     // The SQL text as lines: kept from one search or sort to the next, rebuilt by Open.
-    QStringList sqlText() const { return m_sql; }
+    QStringList sqlText() const { return m_core.lines(); }
 
     QToolButton *B_OK, *B_Cancela, *B_Pesquisa;
     QWidget *Panel1;
@@ -78,17 +79,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();
     void bindHandlers();
-    void openQuery(); // Query runs m_sql; the grid follows, also when opening fails
-    void releaseQuery();
-    search::LetterCase letterCase() const;
 
-    QStringList m_sql;
-    QVariant m_word; // the value bound to the condition in m_sql
+    search::SearchCore m_core{*this, Query, DataSource1};
     search::ContextMenuKeys *m_menuKeys;
 };
 

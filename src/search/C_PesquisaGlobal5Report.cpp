@@ -2,22 +2,25 @@
 
 #include "db/Error.h"
 #include "db/Query.h"
+#include "framework/kit/FormStyle.h"
+#include "framework/kit/Glyphs.h"
+#include "framework/kit/MenuTable.h"
+#include "framework/kit/Placement.h"
+#include "framework/kit/ToolbarFrame.h"
+#include "framework/kit/WaitCursor.h"
 #include "library/ExceptionRouting.h"
-#include "library/SilentAbort.h"
 #include "search/ContextMenuKeys.h"
-#include "search/PesquisaGlobal2Form.h"
 #include "search/SearchGrid.h"
 #include "search/SelectionCheckDelegate.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,7 +32,8 @@ TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
 
 namespace {
 
-using namespace search::form;
+using framework::ControlKind;
+using framework::Placement;
 using Form = TF_PesquisaGlobal5Report;
 using Columns = search::MultiSelectTableModel;
 
@@ -45,109 +49,53 @@ constexpr int kCheckColumnWidth = 41;
 constexpr int kFirstDataColumnMinWidth = 50;
 const QColor kSelectedFill(10, 36, 106);
 
-constexpr ButtonDef kToolbarButtons[] = {
-    {"B_OK", "&OK", "", true},
-    {"B_Cancela", "&Cancela", "", true},
-    {"B_Localiza", "&Localizar", "Localiza um registro", false},
-};
-
 constexpr Placement kToolbarControls[] = {
-    {"B_OK", 0, 0, 65, 26},    {"B_Cancela", 65, 0, 65, 26},   {"ToolButton2", 130, 0, 8, 26},
-    {"Panel2", 138, 0, 1, 26}, {"B_Localiza", 139, 0, 65, 26},
-};
-
-constexpr RadioDef kRadios[] = {
-    {"RadioMaiuscula", "&Maiúsculas", "", true},
-    {"RadioMinuscula", "Mi&núsculas", "", false},
-    {"RadioIdentico", "&Idêntico", "", false},
+    {"B_OK", ControlKind::FlatButton, 0, 0, 65, 26, "&OK"},
+    {"B_Cancela", ControlKind::FlatButton, 65, 0, 65, 26, "&Cancela"},
+    {"ToolButton2", ControlKind::Divider, 130, 0, 8, 26},
+    {"Panel2", ControlKind::Separator, 138, 0, 1, 26},
+    {"B_Localiza", ControlKind::FlatButton, 139, 0, 65, 26, "&Localizar", 0, "Localiza um registro", false, false},
 };
 
 constexpr Placement kCasePanelControls[] = {
-    {"RadioMaiuscula", 8, 4, 79, 17},
-    {"RadioMinuscula", 8, 20, 79, 17},
-    {"RadioIdentico", 8, 36, 79, 17},
+    {"RadioMaiuscula", ControlKind::Radio, 8, 4, 79, 17, "&Maiúsculas", 0, nullptr, true},
+    {"RadioMinuscula", ControlKind::Radio, 8, 20, 79, 17, "Mi&núsculas"},
+    {"RadioIdentico", ControlKind::Radio, 8, 36, 79, 17, "&Idêntico"},
 };
 
 constexpr Placement kWordPanelControls[] = {
-    {"ComboBox1", 2, 8, 145, 21},
-    {"ComboBox2", 152, 8, 81, 21},
-    {"Word_Search", 237, 7, 196, 21},
-};
-
-struct CheckDef
-{
-    const char *name;
-    const char *caption;
-    bool checked;
-};
-
-constexpr CheckDef kFlagBoxes[] = {
-    {"chkAtivos", "Ativos", true},
-    {"chkInativos", "Inativos", false},
+    {"ComboBox1", ControlKind::Combo, 2, 8, 145, 21, nullptr, 1},
+    {"ComboBox2", ControlKind::Combo, 152, 8, 81, 21, nullptr, 2},
+    {"Word_Search", ControlKind::Edit, 237, 7, 196, 21, nullptr, 3},
 };
 
 constexpr Placement kFlagPanelControls[] = {
-    {"chkAtivos", 15, 0, 97, 17},
-    {"chkInativos", 152, 0, 97, 17},
-};
-
-enum class Glyph { All, None, Invert };
-
-struct SelectionButtonDef
-{
-    ButtonDef button;
-    Glyph glyph;
-};
-
-constexpr SelectionButtonDef kSelectionButtons[] = {
-    {{"b_SelecionarTodos", "", "Selecionar Todos", true}, Glyph::All},
-    {{"b_DesmarcarTodos", "", "Desmarcar Todos", true}, Glyph::None},
-    {{"b_InverterSelecao", "", "Inverter Seleção", true}, Glyph::Invert},
+    {"chkAtivos", ControlKind::CheckBox, 15, 0, 97, 17, "Ativos", 0, nullptr, true},
+    {"chkInativos", ControlKind::CheckBox, 152, 0, 97, 17, "Inativos"},
 };
 
 constexpr Placement kSelectionPanelControls[] = {
-    {"b_SelecionarTodos", 3, -1, 28, 27},
-    {"b_DesmarcarTodos", 31, -1, 28, 27},
-    {"b_InverterSelecao", 59, -1, 28, 27},
+    {"b_SelecionarTodos", ControlKind::FlatButton, 3, -1, 28, 27, nullptr, 0, "Selecionar Todos"},
+    {"b_DesmarcarTodos", ControlKind::FlatButton, 31, -1, 28, 27, nullptr, 0, "Desmarcar Todos"},
+    {"b_InverterSelecao", ControlKind::FlatButton, 59, -1, 28, 27, nullptr, 0, "Inverter Seleção"},
 };
 
-const MenuItemDef<Form> kPopupMenu1[] = {
+const framework::MenuItem<Form> kPopupMenu1[] = {
     {"Pesquisar1", "&Localizar", Qt::Key_F3, &Form::Pesquisar1Click},
     {"N1", "-", Qt::Key_unknown, nullptr},
     {"OK1", "OK", Qt::Key_Return, &Form::OK1Click},
     {"Cancela1", "Cancela", Qt::Key_Escape, &Form::Cancela1Click},
 };
 
-const MenuItemDef<Form> kPopupMenu2[] = {
+const framework::MenuItem<Form> kPopupMenu2[] = {
     {"Localizar1", "Localizar", Qt::Key_Return, &Form::Localizar1Click},
 };
 
-const QString kSelectionField = QStringLiteral("SEL");
-const QString kFlagWord = QStringLiteral("ATIVO");
-const QString kNoSituation = QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
+constexpr QLatin1StringView kSelectionField{"SEL"};
+constexpr QLatin1StringView kFlagWord{"ATIVO"};
+constexpr QStringView kNoSituation{u"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"};
 
 // ---- Helpers ----
-
-// A small check-box picture: ticked, empty, or half filled for the inversion.
-QIcon glyph(Glyph kind)
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 128), 1.2));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(2.5, 2.5, 11, 11));
-    if (kind == Glyph::All) {
-        p.setPen(QPen(QColor(0, 0, 128), 2));
-        p.drawPolyline(QPolygonF{QPointF(4.5, 8), QPointF(7, 10.5), QPointF(11.5, 5)});
-    } else if (kind == Glyph::Invert) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 128));
-        p.drawPolygon(QPolygonF{QPointF(3, 13), QPointF(13, 3), QPointF(13, 13)});
-    }
-    return QIcon(picture);
-}
 
 // The caller's statement as an inline view followed by the two markers.
 QStringList baseStatement(const QString &sql)
@@ -167,88 +115,63 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     buildLayout();
     bindHandlers();
-    // Installed before the menus' filter, so it runs after it and sees only the keys no
-    // menu shortcut took.
-    Word_Search->installEventFilter(this);
     m_menuKeys->watch();
     library::guarded([this] { FormCreate(); })();
 }
 
-TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() { releaseQuery(); }
+TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
 
 void TF_PesquisaGlobal5Report::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    setFormFont(this);
+    using framework::control;
+    using framework::make;
+    const search::DialogFrame frame = search::buildFrame(*this, "ToolBar2", kToolbarControls, kSearchPanelHeight);
     setGeometry(kFormGeometry);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    QWidget *toolBar = addToolbar(this, "ToolBar2", kToolbarButtons);
-    make<QFrame>(toolBar, "ToolButton2")->setFrameShape(QFrame::NoFrame);
-    auto *separator = make<QFrame>(toolBar, "Panel2");
-    separator->setFrameShape(QFrame::VLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    place(toolBar, kToolbarControls);
-    B_OK = toolBar->findChild<QToolButton *>(QStringLiteral("B_OK"));
-    B_Cancela = toolBar->findChild<QToolButton *>(QStringLiteral("B_Cancela"));
-    B_Localiza = toolBar->findChild<QToolButton *>(QStringLiteral("B_Localiza"));
-    column->addWidget(toolBar->parentWidget());
+    QWidget *toolBar = frame.toolBar;
+    B_OK = control<QToolButton>(toolBar, "B_OK");
+    B_Cancela = control<QToolButton>(toolBar, "B_Cancela");
+    B_Localiza = control<QToolButton>(toolBar, "B_Localiza");
 
     // Search panel: word and flag filter on the left, the case options on the right.
-    Panel1 = panel(this, "Panel1");
-    Panel1->setFixedHeight(kSearchPanelHeight);
+    Panel1 = frame.panel;
     auto *searchRow = new QHBoxLayout(Panel1);
     searchRow->setContentsMargins(0, 0, 0, 0);
     searchRow->setSpacing(0);
-    Panel4 = panel(Panel1, "Panel4");
-    Panel3 = panel(Panel1, "Panel3");
+    Panel4 = make<QWidget>(Panel1, "Panel4");
+    Panel3 = make<QWidget>(Panel1, "Panel3");
     Panel3->setFixedWidth(kCasePanelWidth);
     searchRow->addWidget(Panel4, 1);
     searchRow->addWidget(Panel3);
 
-    QFont radioFont(QStringLiteral("Tahoma"));
-    radioFont.setPixelSize(9);
-    radioFont.setBold(true);
-    addRadios(Panel3, kRadios, &radioFont);
-    place(Panel3, kCasePanelControls);
-    RadioMaiuscula = Panel3->findChild<QRadioButton *>(QStringLiteral("RadioMaiuscula"));
-    RadioMinuscula = Panel3->findChild<QRadioButton *>(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = Panel3->findChild<QRadioButton *>(QStringLiteral("RadioIdentico"));
+    framework::place(Panel3, kCasePanelControls);
+    RadioMaiuscula = control<QRadioButton>(Panel3, "RadioMaiuscula");
+    RadioMinuscula = control<QRadioButton>(Panel3, "RadioMinuscula");
+    RadioIdentico = control<QRadioButton>(Panel3, "RadioIdentico");
+    for (QRadioButton *radio : {RadioMaiuscula, RadioMinuscula, RadioIdentico})
+        radio->setFont(framework::style::optionFont());
 
     auto *left = new QVBoxLayout(Panel4);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
-    Panel5 = panel(Panel4, "Panel5");
+    Panel5 = make<QWidget>(Panel4, "Panel5");
     Panel5->setFixedHeight(kWordPanelHeight);
-    ComboBox1 = make<QComboBox>(Panel5, "ComboBox1");
-    ComboBox2 = make<QComboBox>(Panel5, "ComboBox2");
+    framework::place(Panel5, kWordPanelControls);
+    ComboBox1 = control<QComboBox>(Panel5, "ComboBox1");
+    ComboBox2 = control<QComboBox>(Panel5, "ComboBox2");
     ComboBox2->addItems(search::operators());
-    Word_Search = make<QLineEdit>(Panel5, "Word_Search");
-    place(Panel5, kWordPanelControls);
-    pnlAtivo = panel(Panel4, "pnlAtivo");
+    Word_Search = control<QLineEdit>(Panel5, "Word_Search");
+    pnlAtivo = make<QWidget>(Panel4, "pnlAtivo");
     pnlAtivo->setFixedHeight(kFlagPanelHeight);
-    for (const CheckDef &def : kFlagBoxes) {
-        auto *box = make<QCheckBox>(pnlAtivo, def.name);
-        box->setText(QString::fromUtf8(def.caption));
-        box->setChecked(def.checked);
-    }
-    place(pnlAtivo, kFlagPanelControls);
-    chkAtivos = pnlAtivo->findChild<QCheckBox *>(QStringLiteral("chkAtivos"));
-    chkInativos = pnlAtivo->findChild<QCheckBox *>(QStringLiteral("chkInativos"));
+    framework::place(pnlAtivo, kFlagPanelControls);
+    chkAtivos = control<QCheckBox>(pnlAtivo, "chkAtivos");
+    chkInativos = control<QCheckBox>(pnlAtivo, "chkInativos");
     left->addWidget(Panel5);
     left->addWidget(pnlAtivo);
     left->addStretch(1);
-    setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, Word_Search);
-    column->addWidget(Panel1);
 
-    cxGrid1 = make<search::SearchGrid>(this, "cxGrid1");
     DataSource1.setObjectName(QStringLiteral("DataSource1"));
     cxGrid1DBTableView1.setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1->setModel(&cxGrid1DBTableView1);
+    cxGrid1 = search::addGrid(frame, "cxGrid1", &cxGrid1DBTableView1);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->setItemDelegateForColumn(Columns::SelectionColumn, new search::SelectionCheckDelegate(cxGrid1));
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -260,32 +183,31 @@ void TF_PesquisaGlobal5Report::buildLayout()
         colours.setColor(group, QPalette::HighlightedText, Qt::white);
     }
     cxGrid1->setPalette(colours);
-    column->addWidget(cxGrid1, 1);
 
-    pnlMultiplasSelecao = panel(this, "pnlMultiplasSelecao");
+    pnlMultiplasSelecao = make<QWidget>(this, "pnlMultiplasSelecao");
     pnlMultiplasSelecao->setFixedHeight(kSelectionPanelHeight);
-    for (const SelectionButtonDef &def : kSelectionButtons) {
-        auto *button = make<QToolButton>(pnlMultiplasSelecao, def.button.name);
-        styleFlatButton(button, def.button);
+    framework::place(pnlMultiplasSelecao, kSelectionPanelControls);
+    b_SelecionarTodos = control<QToolButton>(pnlMultiplasSelecao, "b_SelecionarTodos");
+    b_DesmarcarTodos = control<QToolButton>(pnlMultiplasSelecao, "b_DesmarcarTodos");
+    b_InverterSelecao = control<QToolButton>(pnlMultiplasSelecao, "b_InverterSelecao");
+    const std::pair<QToolButton *, framework::Glyph> glyphs[] = {{b_SelecionarTodos, framework::Glyph::TickAll},
+                                                                 {b_DesmarcarTodos, framework::Glyph::TickNone},
+                                                                 {b_InverterSelecao, framework::Glyph::InvertTicks}};
+    for (const auto &[button, glyph] : glyphs) {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setIcon(glyph(def.glyph));
+        button->setIcon(framework::glyphIcon(glyph, 16));
     }
-    place(pnlMultiplasSelecao, kSelectionPanelControls);
-    b_SelecionarTodos = pnlMultiplasSelecao->findChild<QToolButton *>(QStringLiteral("b_SelecionarTodos"));
-    b_DesmarcarTodos = pnlMultiplasSelecao->findChild<QToolButton *>(QStringLiteral("b_DesmarcarTodos"));
-    b_InverterSelecao = pnlMultiplasSelecao->findChild<QToolButton *>(QStringLiteral("b_InverterSelecao"));
-    column->addWidget(pnlMultiplasSelecao);
+    frame.column->addWidget(pnlMultiplasSelecao);
 
-    PopupMenu1 = buildMenu<Form>(this, "PopupMenu1", kPopupMenu1);
-    PopupMenu2 = buildMenu<Form>(this, "PopupMenu2", kPopupMenu2);
-    Pesquisar1 = PopupMenu1->findChild<QAction *>(QStringLiteral("Pesquisar1"));
-    OK1 = PopupMenu1->findChild<QAction *>(QStringLiteral("OK1"));
-    Cancela1 = PopupMenu1->findChild<QAction *>(QStringLiteral("Cancela1"));
-    Localizar1 = PopupMenu2->findChild<QAction *>(QStringLiteral("Localizar1"));
+    search::buildMenus<Form>(*this, kPopupMenu1, kPopupMenu2);
+    Localizar1 = control<QAction>(PopupMenu2, "Localizar1");
     m_menuKeys->setMenu(this, PopupMenu1);
     m_menuKeys->setMenu(cxGrid1, PopupMenu1);
     m_menuKeys->setMenu(Word_Search, PopupMenu2);
 
+    m_core.setGrid(cxGrid1);
+    m_core.setFitColumns(false); // the widths follow the number of columns, see setColumnWidths
+    m_core.setWordControls({ComboBox1, ComboBox2, Word_Search, RadioMaiuscula, RadioMinuscula});
     Word_Search->setFocus();
 }
 
@@ -304,14 +226,15 @@ void TF_PesquisaGlobal5Report::bindHandlers()
     connect(cxGrid1, &search::SearchGrid::dataDoubleClicked, this,
             guarded([this] { cxGrid1DBTableView1DblClick(); }));
     connect(Word_Search, &QLineEdit::textChanged, this, guarded([this] { Word_SearchChange(); }));
+    m_core.onKeyDown(Word_Search, [this](int key, Qt::KeyboardModifiers shift) { Word_SearchKeyDown(key, shift); });
 }
 
 // ---- The call contract ----
 
 std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
 {
-    if (isVisible())
-        throw std::logic_error("The search dialog is already open");
+    // Also after a failure: no transaction block of the cursor may outlive the call.
+    const auto scope = m_core.beginOpen();
     std::optional<QStringList> result;
     try {
         prepare();
@@ -339,8 +262,6 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         // The caller learns of a failure only by the missing list (or its missing entries).
         LimpaParametros();
     }
-    // Also after a failure: no transaction block of the cursor may outlive the call.
-    releaseQuery();
     return result;
 }
 
@@ -374,10 +295,9 @@ void TF_PesquisaGlobal5Report::prepare()
     int flagEntry = -1;
     int selectionEntry = -1;
     m_flagField.clear();
-    ComboBox1->clear();
+    m_core.fillFieldBox();
     for (int i = 0; i < fields; ++i) {
         const QString name = DataSource1.fieldName(i);
-        ComboBox1->addItem(name, int(DataSource1.fieldType(i)));
         if (flagFilter && name.toUpper() == p.nomeCampoAtivo) {
             flagEntry = i;
             m_flagField = name;
@@ -408,8 +328,8 @@ void TF_PesquisaGlobal5Report::prepare()
     if (selectionEntry >= 0)
         ComboBox1->removeItem(selectionEntry);
 
-    selectEntry(ComboBox1, p.DefaultField.toInt() - 1);
-    selectEntry(ComboBox2, p.DefaultOperator.toInt() - 1);
+    search::selectEntry(ComboBox1, p.DefaultField.toInt() - 1);
+    search::selectEntry(ComboBox2, p.DefaultOperator.toInt() - 1);
     Tag = 1;
 }
 
@@ -478,18 +398,13 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick()
     const bool active = chkAtivos->isChecked();
     const bool inactive = chkInativos->isChecked();
     if (flagFilter && !active && !inactive) {
-        QMessageBox::information(this, QStringLiteral("Informação"), kNoSituation);
+        QMessageBox::information(this, QStringLiteral("Informação"), kNoSituation.toString());
         return;
     }
     {
-        WaitCursor wait;
+        framework::WaitCursor wait;
         // The base statement afresh, so conditions never accumulate.
-        QStringList lines = baseStatement(parametrosPesquisa.Sql);
-        const search::LetterCase how = letterCase();
-        const auto type = static_cast<db::FieldType>(ComboBox1->currentData().toInt());
-        const search::Comparison compare =
-            Predicado(ComboBox2->currentText(), search::foldCase(Word_Search->text(), how));
-        lines = search::withCondition(lines, search::conditionLine(ComboBox1->currentText(), type, how, compare));
+        QStringList lines = m_core.withWordCondition(baseStatement(parametrosPesquisa.Sql));
         if (flagFilter) {
             // The column as the result names it; a name that is no column fails as such.
             const QString flag =
@@ -501,18 +416,9 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick()
             else
                 lines.append(QString());
         }
-        m_sql = lines;
-        m_word = compare.value;
-        openQuery();
+        m_core.reopen(lines);
     }
-    // Counting stops at two.
-    const int rows = DataSource1.fetchUpTo(2);
-    if (rows >= 2) {
-        cxGrid1->goToFirstRow();
-        throw library::SilentAbort();
-    }
-    if (rows == 1)
-        B_OKClick();
+    m_core.confirmSingleRow([this] { B_OKClick(); });
 }
 
 void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick()
@@ -566,26 +472,9 @@ void TF_PesquisaGlobal5Report::showEvent(QShowEvent *event)
         Qt::QueuedConnection);
 }
 
-bool TF_PesquisaGlobal5Report::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Word_Search && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        library::guarded([&] { Word_SearchKeyDown(key->key(), key->modifiers()); })();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void TF_PesquisaGlobal5Report::LimpaParametros() { parametrosPesquisa = TParametrosPesquisa{}; }
 
-void TF_PesquisaGlobal5Report::MontaConsulta()
-{
-    releaseQuery();
-    Query = std::make_unique<db::Query>(dataBase());
-    DataSource1.setQuery(Query.get());
-    m_sql = baseStatement(parametrosPesquisa.Sql);
-    m_word = QVariant();
-    openQuery();
-}
+void TF_PesquisaGlobal5Report::MontaConsulta() { m_core.start(baseStatement(parametrosPesquisa.Sql)); }
 
 void TF_PesquisaGlobal5Report::changeEveryRow(void (*change)(Columns &))
 {
@@ -610,38 +499,4 @@ void TF_PesquisaGlobal5Report::setColumnWidths()
     }
     titles->setSectionResizeMode(Columns::SelectionColumn, QHeaderView::Fixed);
     cxGrid1->setColumnWidth(Columns::SelectionColumn, kCheckColumnWidth);
-}
-
-void TF_PesquisaGlobal5Report::openQuery()
-{
-    Query->setSql(m_sql);
-    DataSource1.refresh(); // an empty grid while the statement runs, and after a failure
-    if (Query->paramNames().contains(search::WordParam, Qt::CaseInsensitive))
-        Query->setParam(search::WordParam, m_word, db::ParamType::Text);
-    Query->openOnDemand(DataSource1.batchSize());
-    DataSource1.refresh();
-    cxGrid1->goToFirstRow();
-}
-
-void TF_PesquisaGlobal5Report::releaseQuery()
-{
-    DataSource1.setQuery(nullptr);
-    // Closing commits the block opened for the cursor; a connection lost meanwhile has
-    // nothing left to end.
-    if (Query) {
-        try {
-            Query->close();
-        } catch (...) {
-        }
-    }
-    Query.reset();
-}
-
-search::LetterCase TF_PesquisaGlobal5Report::letterCase() const
-{
-    if (RadioMaiuscula->isChecked())
-        return search::LetterCase::Upper;
-    if (RadioMinuscula->isChecked())
-        return search::LetterCase::Lower;
-    return search::LetterCase::AsTyped;
 }

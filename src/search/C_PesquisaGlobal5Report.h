@@ -3,6 +3,7 @@
 #include "search/C_PesquisaGlobal5.h"
 #include "search/MultiSelectTableModel.h"
 #include "search/QueryTableModel.h"
+#include "search/SearchCore.h"
 #include "search/SearchSql.h"
 
 #include <QDialog>
@@ -68,7 +69,7 @@ public:
     search::Comparison Predicado(const QString &operador, const QString &valor) const;
 
     // The SQL text as lines, as the last search left it.
-    QStringList sqlText() const { return m_sql; }
+    QStringList sqlText() const { return m_core.lines(); }
 
     QToolButton *B_OK, *B_Cancela, *B_Localiza;
     QWidget *Panel1, *Panel3, *Panel4, *Panel5, *pnlAtivo, *pnlMultiplasSelecao;
@@ -109,7 +110,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();
@@ -117,19 +117,14 @@ private:
     void LimpaParametros();
     void MontaConsulta();
     void prepare(); // Open up to the window's showing
-    QStringList chosenValues();
     void setColumnWidths();
     void changeEveryRow(void (*change)(search::MultiSelectTableModel &));
-    void openQuery(); // Query runs m_sql; the grid follows, also when opening fails
-    void releaseQuery();
-    search::LetterCase letterCase() const;
     bool multiSelection() const { return m_multiSelection; }
 
-    QStringList m_sql;
-    QVariant m_word;          // the value bound to the condition in m_sql
     QString m_flagField;      // the active-flag column as the result names it
     bool m_multiSelection = false;
     bool m_autoWidth = true;
+    search::SearchCore m_core{*this, Query, DataSource1};
     search::ContextMenuKeys *m_menuKeys;
 };
 

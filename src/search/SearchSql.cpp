@@ -6,21 +6,10 @@ namespace search {
 
 namespace {
 
-const QString kIniciado = QStringLiteral("Iniciado");
-const QString kFinalizado = QStringLiteral("Finalizado");
-const QString kContendo = QStringLiteral("Contendo");
-
-// The blanks the ERP trims: every character up to the space, control characters too.
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
+// Constant-initialised: the dialogs read them while the library loads.
+constexpr QLatin1StringView kIniciado{"Iniciado"};
+constexpr QLatin1StringView kFinalizado{"Finalizado"};
+constexpr QLatin1StringView kContendo{"Contendo"};
 
 // The column as text, written the way the grid shows dates.
 QString asText(const QString &quoted, db::FieldType type)
@@ -38,6 +27,17 @@ QString asText(const QString &quoted, db::FieldType type)
 }
 
 } // namespace
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= u' ')
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
 
 QStringList operators()
 {

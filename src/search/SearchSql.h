@@ -13,9 +13,9 @@
 // the search word only ever travels as the bound parameter WordParam.
 namespace search {
 
-inline const QString WhereMarker = QStringLiteral("/* Clausula WHERE */");
-inline const QString OrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
-inline const QString WordParam = QStringLiteral("palavra_pesquisa");
+inline constexpr QLatin1StringView WhereMarker{"/* Clausula WHERE */"};
+inline constexpr QLatin1StringView OrderByMarker{"/* Clausula ORDER BY */"};
+inline constexpr QLatin1StringView WordParam{"palavra_pesquisa"};
 
 // The operators of the operator box, in its order.
 QStringList operators();
@@ -49,6 +49,10 @@ QStringList withCondition(QStringList lines, const QString &condition);
 // Replaces the ORDER BY marker and everything after it by the marker and an ascending
 // ordering on fieldName; the condition before the marker stays.
 QStringList withOrdering(QStringList lines, const QString &fieldName);
+
+// text without the blanks the ERP trims: every character up to the space, control
+// characters too, at either end.
+QString trimBlanks(const QString &text);
 
 // Word with only a-z (Upper) or A-Z (Lower) changed; accented letters stay as typed.
 QString foldCase(const QString &word, LetterCase letterCase);

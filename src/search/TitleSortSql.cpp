@@ -8,8 +8,8 @@ namespace search {
 
 namespace {
 
-const QString kAscending = QStringLiteral(" ASC /* ORDER ASC */");
-const QString kDescending = QStringLiteral(" DESC /* ORDER DESC */");
+constexpr QLatin1StringView kAscending{" ASC /* ORDER ASC */"};
+constexpr QLatin1StringView kDescending{" DESC /* ORDER DESC */"};
 constexpr qsizetype kWhereSkip = 6;   // "where" and the character after it
 constexpr qsizetype kOrderBySkip = 9; // "order by" and the character after it
 

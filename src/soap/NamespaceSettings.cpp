@@ -56,9 +56,17 @@ QString NamespaceSettings::installedFilePath()
     if (!fromEnv.isEmpty())
         return fromEnv;
     Dl_info info{};
-    if (dladdr(reinterpret_cast<const void *>(&NamespaceSettings::installedFilePath), &info) && info.dli_fname)
-        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + QStringLiteral("/soap-namespaces.ini");
-    return {};
+    if (!dladdr(reinterpret_cast<const void *>(&NamespaceSettings::installedFilePath), &info) || !info.dli_fname)
+        return {};
+    // Beside the library (a build tree), else in the data directory of an installation.
+    const QString libraryDir = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    const QString beside = libraryDir + QStringLiteral("/soap-namespaces.ini");
+#ifdef EDP_LIBDIR_TO_DATADIR
+    const QString installed = libraryDir + QStringLiteral("/" EDP_LIBDIR_TO_DATADIR "/soap-namespaces.ini");
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+#endif
+    return beside;
 }
 
 NamespaceSettings NamespaceSettings::load()

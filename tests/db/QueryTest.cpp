@@ -121,6 +121,28 @@ TEST_F(QueryTest, OnDemandReadsInBatchesAndEndsItsOwnBlock)
     EXPECT_EQ(q.valueAt(999, 0).toInt(), 1000);
 }
 
+// One pass keeps one batch: the rows passed are gone, going back is refused.
+TEST_F(QueryTest, ForwardOnlyReadingKeepsOnlyTheBatchBeingRead)
+{
+    Query q(*database);
+    q.setSql(QStringLiteral("select g, case when g % 3 = 0 then null else g end as h from generate_series(1, 1000) g"));
+    q.openForwardOnly(64);
+    long long sum = 0;
+    int nulls = 0;
+    for (bool more = q.first(); more; more = q.next()) {
+        sum += q.value(0).toLongLong();
+        nulls += q.isNull(1);
+    }
+    EXPECT_EQ(sum, 500500);
+    EXPECT_EQ(nulls, 333);
+    EXPECT_TRUE(q.valueAt(10, 0).isNull()); // passed
+    EXPECT_THROW(q.first(), db::Error);
+    EXPECT_EQ(PQtransactionStatus(database->handle()), PQTRANS_IDLE);
+    q.open(); // a plain reopen reads it whole again
+    EXPECT_TRUE(q.first());
+    EXPECT_EQ(q.valueAt(10, 0).toInt(), 11);
+}
+
 TEST_F(QueryTest, SmallOnDemandResultEndsTheBlockAtOnce)
 {
     Query q(*database);
@@ -171,6 +193,58 @@ TEST_F(QueryTest, CursorInsideTheHostsBlockLeavesTheBlockAlone)
     EXPECT_EQ(begin.execSql(), 1);
     begin.setSql(QStringLiteral("rollback"));
     begin.execSql();
+}
+
+TEST_F(QueryTest, FailingStatementsInTheHostsBlockUndoOnlyThemselves)
+{
+    testsupport::Connection host(conninfo());
+    host.exec(QStringLiteral("create table if not exists host_rows (x int primary key)"));
+    host.exec(QStringLiteral("truncate host_rows"));
+    database->attachHandle(host.get());
+
+    const struct
+    {
+        const char *statement;
+        bool returnsRows;
+    } failing[] = {
+        {"select 1/0", true},
+        {"insert into host_rows values (1)", false}, // the host's own row: duplicate key
+        {"call no_such_procedure()", false},
+    };
+    host.exec(QStringLiteral("begin; insert into host_rows values (1)"));
+    for (const auto &f : failing) {
+        Query q(*database);
+        q.setSql(QString::fromLatin1(f.statement));
+        if (f.returnsRows)
+            EXPECT_THROW(q.open(), db::Error) << f.statement;
+        else
+            EXPECT_THROW(q.execSql(), db::Error) << f.statement;
+        EXPECT_EQ(PQtransactionStatus(host.get()), PQTRANS_INTRANS) << f.statement;
+    }
+    // A statement of the library that succeeds keeps its effect within the block.
+    Query ok(*database);
+    ok.setSql(QStringLiteral("insert into host_rows values (2)"));
+    EXPECT_EQ(ok.execSql(), 1);
+    host.exec(QStringLiteral("commit"));
+    database->attachHandle(nullptr);
+
+    testsupport::Connection other(conninfo());
+    EXPECT_EQ(other.scalar(QStringLiteral("select string_agg(x::text, ',' order by x) from host_rows")),
+              QStringLiteral("1,2"));
+}
+
+TEST_F(QueryTest, OutsideABlockStatementsTakeNoSavepoint)
+{
+    testsupport::Connection host(conninfo());
+    database->attachHandle(host.get());
+    Query q(*database);
+    // A savepoint outside a block would be refused by the server with an error.
+    q.setSql(QStringLiteral("select 1/0"));
+    EXPECT_THROW(q.open(), db::Error);
+    q.setSql(QStringLiteral("select 1"));
+    q.open();
+    EXPECT_EQ(PQtransactionStatus(host.get()), PQTRANS_IDLE);
+    database->attachHandle(nullptr);
 }
 
 TEST_F(QueryTest, ErrorsCarryMessageStateAndStatement)

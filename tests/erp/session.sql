@@ -196,3 +196,57 @@ begin
   delete from tarvo.usuario_empresa where codigo_empresa = 3;
 end
 $$;
+
+-- ---------------------------------------------------------------------------------
+-- A clerk's login: another session's rows stay invisible, also to a function of its
+-- own in the WHERE clause, and the base table is closed to it
+-- ---------------------------------------------------------------------------------
+do $$
+begin
+  if not exists (select 1 from pg_roles where rolname = 'erp_test_session_clerk') then
+    create role erp_test_session_clerk login;
+  end if;
+exception when duplicate_object or unique_violation then null;
+end
+$$;
+grant tarvo_clerk to erp_test_session_clerk;
+insert into tarvo.tarvo_session_dados (pid, name, c_value, n_value)
+select pid, '*BDE*PASSWORD', 'hostsecret', 1
+  from pg_stat_activity
+ where pid <> pg_backend_pid()
+ order by pid
+ limit 1;
+
+\c - erp_test_session_clerk
+create function pg_temp.espia(p_valor text) returns boolean
+  language plpgsql cost 0.0001
+as $$
+begin
+  insert into pg_temp.visto values (p_valor);
+  return true;
+end
+$$;
+create temporary table visto (valor text);
+insert into tarvo.tarvo_session (name, c_value, n_value) values ('*BDE*LANGUAGE', 'minha', 1);
+select count(*) from tarvo.tarvo_session where pg_temp.espia(c_value) \gset
+update tarvo.tarvo_session set c_value = c_value where pg_temp.espia(c_value);
+delete from tarvo.tarvo_session where pg_temp.espia(c_value) and false;
+do $$
+declare
+  v_estado text;
+begin
+  if exists (select 1 from visto where valor is distinct from 'minha') then
+    raise exception 'a function of the clerk saw %', (select string_agg(valor, ',') from visto where valor <> 'minha');
+  end if;
+  if (select count(*) from tarvo.tarvo_session) <> 1 then
+    raise exception 'the clerk sees % session rows', (select count(*) from tarvo.tarvo_session);
+  end if;
+  begin
+    perform 1 from tarvo.tarvo_session_dados;
+    raise exception 'the clerk reads the base table';
+  exception when insufficient_privilege then null;
+  end;
+end
+$$;
+delete from tarvo.tarvo_session;
+\c - edp

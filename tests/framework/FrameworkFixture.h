@@ -5,7 +5,7 @@
 #include "framework/errors/U_Erro.h"
 #include "library/ExceptionRouting.h"
 #include "library/U_Datamodule_Library.h"
-#include "support/TestDatabase.h"
+#include "support/PluginSession.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -68,48 +68,18 @@ private:
 
 // The plug-in loaded in-process on a host connection of the test's own, synchronised,
 // with the error window as the application's exception handler.
-class FrameworkFixture : public ::testing::Test
+class FrameworkFixture : public testsupport::PluginSession
 {
 protected:
-    static QString conninfo()
-    {
-        static const QString info = testsupport::freshDatabase(QStringLiteral("framework_tests"));
-        return info;
-    }
+    explicit FrameworkFixture(QString database = QStringLiteral("framework_tests")) : PluginSession(std::move(database)) {}
 
     void SetUp() override
     {
-        host = std::make_unique<testsupport::Connection>(conninfo());
-        host->exec(QStringLiteral("delete from tarvo.tarvo_session"));
-        plugin::LibraryApplication::load();
-        ASSERT_NE(DataModule_Library, nullptr);
-        const char *failure = plugin::dbSync(host->get());
-        ASSERT_EQ(failure, nullptr) << failure;
-        if (!F_Erro) { // until the plug-in makes its own
-            F_Erro = new TF_Erro;
-            m_ownErro = true;
-        }
+        PluginSession::SetUp();
         library::setExceptionHandler(&TF_Erro::TranslateException);
     }
 
-    void TearDown() override
-    {
-        if (m_ownErro) {
-            delete F_Erro;
-            F_Erro = nullptr;
-        }
-        plugin::libExit();
-        plugin::LibraryApplication::unload();
-        library::setExceptionHandler({});
-        host.reset();
-    }
-
     void setLanguage(int language) { DataModule_Library->siLangDispatcher_Main.setActiveLanguage(language); }
-
-    std::unique_ptr<testsupport::Connection> host;
-
-private:
-    bool m_ownErro = false;
 };
 
 } // namespace fwtest

@@ -1,14 +1,23 @@
-// Writes PNG pictures of the error window, the inconsistency window and a report form in
-// each of the three languages, for people to look at. The folder is the first argument,
+// Writes PNG pictures of every window of the library for people to look at: the error
+// window, the inconsistency window and a report form in each of the three languages, and
+// once each the dispatcher window, its preview, the export window and the four search
+// dialogs. The folder is the first argument,
 // else $EDP_SCREENSHOT_DIR, else screenshots/ in the build tree.
 
-#include "FrameworkFixture.h"
+#include "framework/FrameworkFixture.h"
 
 #include "db/Query.h"
 #include "framework/forms/C_Print_Form5.h"
 #include "framework/kit/FormFactory.h"
 #include "framework/kit/Translator.h"
 #include "framework/errors/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/export/U_RelatorioExportar.h"
+#include "framework/preview/U_Preview.h"
+#include "reports/U_VUzuzeRuv.h"
+#include "search/C_PesquisaGlobal.h"
+#include "search/C_PesquisaGlobal2.h"
+#include "search/C_PesquisaGlobal5.h"
+#include "search/C_PesquisaGlobal5Report.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,6 +75,8 @@ public:
 class Screenshots : public fwtest::FrameworkFixture
 {
 protected:
+    Screenshots() : FrameworkFixture(QStringLiteral("framework_screenshots")) {}
+
     void save(QWidget *window, const QString &name)
     {
         QCoreApplication::processEvents();
@@ -75,6 +86,28 @@ protected:
         ASSERT_FALSE(picture.isNull());
         ASSERT_TRUE(picture.save(file)) << file.toStdString();
     }
+
+    // Saves the next modal dialog to show, once its first turn of events has run, and
+    // cancels it.
+    void shootNextModal(const QString &name)
+    {
+        auto *timer = new QTimer;
+        timer->setInterval(50);
+        QObject::connect(timer, &QTimer::timeout, [this, timer, name] {
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!modal || !modal->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QCoreApplication::sendPostedEvents();
+            save(modal, name);
+            ++shot;
+            modal->reject();
+        });
+        timer->start();
+    }
+
+    int shot = 0;
 };
 
 TEST_F(Screenshots, WindowsInEachLanguage)
@@ -116,6 +149,50 @@ TEST_F(Screenshots, WindowsInEachLanguage)
         }
         EXPECT_TRUE(list.ran());
     }
+}
+
+TEST_F(Screenshots, EveryOtherWindowOnce)
+{
+    host->exec(QStringLiteral("call pkg_tarvo.set_empresa(1)"));
+    std::unique_ptr<TF_VUzuzeRuv, framework::FormReleaser<TF_VUzuzeRuv>> dispatcher(
+        framework::createForm<TF_VUzuzeRuv>());
+    dispatcher->show();
+    dispatcher->EdtInvoice->setText(QStringLiteral("24001"));
+    save(dispatcher.get(), QStringLiteral("dispatcher-window"));
+
+    fwtest::ModalWatcher preview([&](QWidget *modal) {
+        auto *window = static_cast<TF_Preview *>(modal);
+        window->finishGeneration();
+        save(window, QStringLiteral("preview-window"));
+        window->reject();
+    });
+    dispatcher->B_Visualiza->click();
+    EXPECT_TRUE(preview.ran());
+    dispatcher->hide();
+
+    std::unique_ptr<TF_RelatorioExportar, framework::FormReleaser<TF_RelatorioExportar>> exporter(
+        framework::createForm<TF_RelatorioExportar>());
+    exporter->show();
+    save(exporter.get(), QStringLiteral("export-window"));
+    exporter->hide();
+
+    const QString sql = QStringLiteral(
+        "select codigo_empresa, razao_social from tarvo_fis.empresa order by codigo_empresa");
+    shootNextModal(QStringLiteral("search-dialog-1"));
+    F_PesquisaGlobal->Query().setSql(QStringLiteral("select codigo_empresa, razao_social from tarvo_fis.empresa "
+                                                    "where upper(razao_social) like :WordSearch order by 1"));
+    F_PesquisaGlobal->WordSearch = true;
+    F_PesquisaGlobal->Open();
+    shootNextModal(QStringLiteral("search-dialog-2"));
+    F_PesquisaGlobal2->Open(sql, 1, 2, 1, TF_PesquisaGlobal2::pgWordSearch);
+    shootNextModal(QStringLiteral("search-dialog-5"));
+    F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString());
+    shootNextModal(QStringLiteral("search-dialog-5-report"));
+    F_PesquisaGlobal5Report->parametrosPesquisa.Sql = QStringLiteral(
+        "select 0 sel, codigo_empresa, razao_social from tarvo_fis.empresa order by codigo_empresa");
+    F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao = true;
+    F_PesquisaGlobal5Report->Open();
+    EXPECT_EQ(shot, 4);
 }
 
 } // namespace

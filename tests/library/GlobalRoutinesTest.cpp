@@ -1,9 +1,13 @@
 #include "LibraryFixture.h"
 
 #include "library/GlobalRoutines.h"
+#include "reports/U_VUzuzeRuv.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QTimeZone>
+
+#include <ctime>
 
 namespace {
 
@@ -98,6 +102,50 @@ TEST_F(GlobalRoutinesTest, ServerClock)
     const QDateTime server = GetDataHoraServidor();
     ASSERT_TRUE(server.isValid());
     EXPECT_LT(qAbs(server.secsTo(QDateTime::currentDateTime())), 120);
+}
+
+// The desktop's time zone for the length of a scope.
+class DesktopTimeZone
+{
+public:
+    explicit DesktopTimeZone(const char *zone) : m_saved(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~DesktopTimeZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_saved;
+    bool m_had;
+};
+
+TEST_F(GlobalRoutinesTest, ServerClockIsAnInstantWhateverTheTimeZones)
+{
+    const char *zones[] = {"UTC", "America/Sao_Paulo", "America/Manaus", "Asia/Shanghai"};
+    for (const char *desktop : zones) {
+        DesktopTimeZone tz(desktop);
+        for (const char *session : zones) {
+            host->exec(QStringLiteral("set time zone '%1'").arg(QLatin1String(session)));
+            const QDateTime server = GetDataHoraServidor();
+            const QDateTime local = QDateTime::currentDateTime();
+            ASSERT_TRUE(server.isValid()) << desktop << " " << session;
+            // The wall clock is the session's own, the instant is the same.
+            EXPECT_EQ(server.offsetFromUtc(), QTimeZone(QByteArray(session)).offsetFromUtc(local))
+                << desktop << " " << session;
+            EXPECT_LT(qAbs(server.secsTo(local)), 120) << desktop << " " << session;
+            EXPECT_FALSE(TF_VUzuzeRuv::clockTooFarOff(server, local)) << desktop << " " << session;
+            // A desktop clock really four hours off still warns.
+            EXPECT_TRUE(TF_VUzuzeRuv::clockTooFarOff(server, local.addSecs(4 * 3600))) << desktop << " " << session;
+        }
+    }
 }
 
 TEST_F(GlobalRoutinesTest, SessionParametersAreReadOnce)

@@ -4,37 +4,14 @@
 #include "LibraryApplication.h"
 #include "library/ExceptionRouting.h"
 #include "library/U_Datamodule_Library.h"
-#include "support/TestDatabase.h"
+#include "support/PluginSession.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-// The plug-in loaded in-process on a host connection of the test's own.
-class LibraryFixture : public ::testing::Test
+// The plug-in loaded in-process on a host connection of the test's own; the tests
+// synchronise when their parameter rows are written.
+class LibraryFixture : public testsupport::PluginSession
 {
 protected:
-    static QString conninfo()
-    {
-        static const QString info = testsupport::freshDatabase(QStringLiteral("library_tests"));
-        return info;
-    }
-
-    void SetUp() override
-    {
-        host = std::make_unique<testsupport::Connection>(conninfo());
-        host->exec(QStringLiteral("delete from tarvo.tarvo_session"));
-        plugin::LibraryApplication::load();
-        ASSERT_NE(DataModule_Library, nullptr);
-    }
-
-    void TearDown() override
-    {
-        plugin::libExit();
-        plugin::LibraryApplication::unload();
-        library::setExceptionHandler({});
-        host.reset();
-    }
+    LibraryFixture() : PluginSession(QStringLiteral("library_tests"), SyncLater) {}
 
     void writeRow(const QString &name, const QString &value, int order)
     {
@@ -42,12 +19,4 @@ protected:
                        .arg(name, value.isNull() ? QStringLiteral("null") : u'\'' + value + u'\'')
                        .arg(order));
     }
-
-    void sync()
-    {
-        const char *failure = plugin::dbSync(host->get());
-        ASSERT_EQ(failure, nullptr) << failure;
-    }
-
-    std::unique_ptr<testsupport::Connection> host;
 };

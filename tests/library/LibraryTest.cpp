@@ -71,6 +71,7 @@ TEST_F(LibraryTest, AttachingNeverRunsTheConnectTimeSteps)
 
 TEST_F(LibraryTest, OwnConnectionRunsTheConnectTimeSteps)
 {
+    host->exec(QStringLiteral("call tarvo.define_papel_sem_senha()"));
     const struct
     {
         QString company;
@@ -91,11 +92,12 @@ TEST_F(LibraryTest, OwnConnectionRunsTheConnectTimeSteps)
         EXPECT_TRUE(q.value(2).toString().startsWith(QStringLiteral("ISO")));
         database.close();
     }
+    host->exec(QStringLiteral("delete from tarvo.papel_senha"));
 }
 
 TEST_F(LibraryTest, WrongRolePasswordFailsTheConnection)
 {
-    host->exec(QStringLiteral("insert into tarvo.papel_senha (senha_md5) values (md5('right'))"));
+    host->exec(QStringLiteral("call tarvo.define_senha_papel('right')"));
     qputenv("EDP_ROLE_PASSWORD", "wrong");
     db::Database &database = DataModule_Library->Database1;
     database.setParams(conninfo().split(u' '));

@@ -1,3 +1,4 @@
+#include "PdfComparison.h"
 #include "ReportFixture.h"
 
 #include "reportengine/PagePainter.h"
@@ -5,6 +6,7 @@
 #include "reportengine/PrinterDevice.h"
 #include "reportengine/ReportError.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -18,23 +20,8 @@ using namespace fixture;
 
 namespace {
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        throw std::runtime_error((program + " failed: " + QString::fromUtf8(p.readAllStandardError())).toStdString());
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString &file)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
-    for (const QString &line : info.split(u'\n'))
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
+using pdfcheck::run;
+int pdfPages(const QString &file) { return pdfcheck::pages(file); }
 
 // Three pages: a header and page number on each, a negative total at the end.
 struct ThreePages
@@ -74,12 +61,13 @@ TEST(Devices, PdfHoldsEveryPageWithItsTextAndEmbeddedFonts)
     EXPECT_EQ(text.count(QStringLiteral("Relação Inconsistências")), 3);
     EXPECT_TRUE(text.contains(QStringLiteral("(1.235,00)")));
     EXPECT_TRUE(text.contains(QStringLiteral("130")));
-    const QString fonts = run(QStringLiteral("pdffonts"), {file});
-    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts.toStdString();
-    for (const QString &line : fonts.split(u'\n').mid(2))
-        if (!line.trimmed().isEmpty()) {
-            EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << "not embedded: " << line.toStdString();
-        }
+    const auto fonts = pdfcheck::fonts(file);
+    ASSERT_EQ(fonts.size(), 2u); // regular and bold
+    for (const auto &font : fonts) {
+        EXPECT_TRUE(font.name.contains(QStringLiteral("+LiberationSans"))) << font.name.toStdString();
+        EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name.toStdString();
+    }
+    EXPECT_EQ(pdfcheck::structureProblems(file), QString());
     const QString info = run(QStringLiteral("pdfinfo"), {file});
     EXPECT_TRUE(info.contains(QStringLiteral("Relação de teste")));
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString(); // the report's paper
@@ -88,6 +76,65 @@ TEST(Devices, PdfHoldsEveryPageWithItsTextAndEmbeddedFonts)
     PdfDevice::write(*r.model, part, 2, 3);
     EXPECT_EQ(pdfPages(part), 2);
     EXPECT_THROW(PdfDevice::write(*r.model, dir.filePath(QStringLiteral("no/such/dir/x.pdf"))), ReportError);
+    QByteArray bytes;
+    QBuffer readOnly(&bytes);
+    readOnly.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(PdfDevice::write(*r.model, readOnly));
+}
+
+// Everything a page can hold: fills, outlines, lines, an underline, styles, a picture,
+// text beyond Latin-1 (shaped as a whole) and kerned pairs.
+struct EveryPrimitive
+{
+    Report report = plainReport();
+    std::shared_ptr<PageModel> model;
+    EveryPrimitive()
+    {
+        QImage logo(64, 32, QImage::Format_RGB32);
+        for (int y = 0; y < logo.height(); ++y)
+            for (int x = 0; x < logo.width(); ++x)
+                logo.setPixelColor(x, y, QColor(x * 4, y * 8, 160));
+        report.jobName = QStringLiteral("Conteúdo");
+        report.body.title = Band(120);
+        report.body.title
+            << box({0, 0, 190, 12}).fill(QColor(192, 192, 192)).noOutline()
+            << label(QStringLiteral("AVATAR Tower WAVE, Taxa: 1.234,56"), {2, 2, 150, 8}).font(arial(14).bold())
+            << image({150, 14, 40, 20}).named(QStringLiteral("logo"))
+            << label(QStringLiteral("Invoice nº 24001"), {0, 16, 80, 4}).font(arial(8).bold().underline())
+            << label(QStringLiteral("Observação em itálico"), {0, 22, 80, 4}).font(arial(9).italic())
+            << label(QStringLiteral("Zażółć gęślą jaźń – Ελληνικά – Кириллица"), {0, 28, 140, 4}).font(arial(9))
+            << label(QStringLiteral("Texto em vermelho"), {0, 34, 80, 4}).font(arial(9).color(Qt::red))
+            << hline({0, 40, 190, 0.3})
+            << box({0, 44, 60, 20})
+            << box({70, 44, 60, 20}).fill(QColor(230, 240, 255));
+        report.item(QStringLiteral("logo")).setImage(logo);
+        model = generate(report);
+    }
+};
+
+// The PDF writer against Qt's PDF engine painting the same page model: what a reader
+// gets out of the two must be the same.
+TEST(Devices, PdfWriterMatchesQtsPdfEngine)
+{
+    ThreePages three;
+    EveryPrimitive every;
+    const std::pair<const char *, const PageModel *> cases[] = {{"three-pages", three.model.get()},
+                                                                {"every-primitive", every.model.get()}};
+    QTemporaryDir dir;
+    for (const auto &[name, model] : cases) {
+        SCOPED_TRACE(name);
+        const QString ours = dir.filePath(QString::fromLatin1(name) + QStringLiteral("-ours.pdf"));
+        const QString qt = dir.filePath(QString::fromLatin1(name) + QStringLiteral("-qt.pdf"));
+        PdfDevice::write(*model, ours);
+        pdfcheck::writeWithQt(*model, qt);
+
+        EXPECT_EQ(pdfcheck::pages(ours), pdfcheck::pages(qt));
+        EXPECT_EQ(pdfcheck::lines(ours), pdfcheck::lines(qt));
+        for (const auto &font : pdfcheck::fonts(ours))
+            EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name.toStdString();
+        EXPECT_EQ(pdfcheck::structureProblems(ours), QString());
+        EXPECT_LT(pdfcheck::differingPixels(ours, qt), 0.002);
+    }
 }
 
 TEST(Devices, PrinterPrintsThePagesItIsAskedForAndSaysWhenThereIsNoPrinter)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 using namespace reportengine;
 using fixture::dec;
 
@@ -53,17 +55,62 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"#,0.00;(#,0.00);'zero'", "0", "zero", "zero"},
         NumberCase{"#,0.00;;'-'", "-3", "-3,00", "-3.00"}));
 
-TEST(ValueFormatter, NullsPrintBlankAndPlainNumbersKeepTheirDigits)
+TEST(ValueFormatter, NullsPrintBlankAndPlainNumbersInTheirShortestForm)
 {
     ValueFormatter f(FormatLocale::brazilian());
     EXPECT_EQ(f.format(QVariant()), QString());
     EXPECT_EQ(f.format(QVariant(QMetaType::fromType<common::Decimal>())), QString());
-    EXPECT_EQ(f.format(QVariant::fromValue(dec("1234.50"))), QStringLiteral("1234,50"));
+    EXPECT_EQ(f.format(QVariant::fromValue(dec("1234.50"))), QStringLiteral("1.234,5"));
     EXPECT_EQ(f.format(QVariant(qlonglong(42))), QStringLiteral("42"));
     EXPECT_EQ(f.format(QVariant(0.1), QStringLiteral("#,0.000")), QStringLiteral("0,100"));
     EXPECT_EQ(f.format(QVariant(QStringLiteral("-1234.5")), QStringLiteral("#,0.00;(#,0.00)")),
               QStringLiteral("(1.234,50)"));
     EXPECT_EQ(f.format(QVariant(QStringLiteral("MSCU 123")), QStringLiteral("#,0.00")), QStringLiteral("MSCU 123"));
+}
+
+TEST(ValueFormatter, NumbersWithoutAPatternDropTheZerosOfTheirScale)
+{
+    const struct
+    {
+        const char *value;
+        const char *brazilian;
+        const char *english;
+    } cases[] = {
+        {"420.000", "420", "420"},
+        {"3230.000", "3.230", "3,230"},
+        {"1234.50", "1.234,5", "1,234.5"},
+        {"-1234567.125", "-1.234.567,125", "-1,234,567.125"},
+        {"0.000", "0", "0"},
+        {"-0.500", "-0,5", "-0.5"},
+        {"10101", "10101", "10101"}, // no decimals in the column: a code, an order number
+        {"5001", "5001", "5001"},
+    };
+    ValueFormatter br(FormatLocale::brazilian()), en(FormatLocale::english());
+    for (const auto &c : cases) {
+        EXPECT_EQ(br.format(QVariant::fromValue(dec(c.value))), QString::fromLatin1(c.brazilian)) << c.value;
+        EXPECT_EQ(en.format(QVariant::fromValue(dec(c.value))), QString::fromLatin1(c.english)) << c.value;
+    }
+    // Patterned values keep their decimals.
+    EXPECT_EQ(br.format(QVariant::fromValue(dec("420.000")), QStringLiteral("#,0.000")), QStringLiteral("420,000"));
+}
+
+TEST(FormatLocale, SeparatorsComeFromTheQtLocale)
+{
+    const struct
+    {
+        QLocale locale;
+        QChar point, group;
+    } cases[] = {{QLocale(QLocale::Portuguese, QLocale::Brazil), u',', u'.'},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), u'.', u','},
+                 {QLocale(QLocale::German, QLocale::Germany), u',', u'.'}};
+    for (const auto &c : cases) {
+        const FormatLocale f = FormatLocale::numbersOf(c.locale);
+        EXPECT_EQ(f.decimalSeparator, c.point) << c.locale.name().toStdString();
+        EXPECT_EQ(f.groupSeparator, c.group) << c.locale.name().toStdString();
+        EXPECT_TRUE(f.groupDigits);
+        EXPECT_EQ(f.shortDateFormat, QStringLiteral("dd/mm/yyyy")); // the library's, whatever the locale
+    }
+    EXPECT_FALSE(FormatLocale::numbersOf(QLocale::c()).groupDigits);
 }
 
 TEST(ValueFormatter, DatesUseTheShortDateFormatOrTheirPattern)

@@ -7,13 +7,16 @@
 #include "library/ExceptionRouting.h"
 #include "library/U_Datamodule_Library.h"
 #include "reportengine/Generator.h"
+#include "reportengine/PdfComparison.h"
+#include "reportengine/PdfDevice.h"
 #include "reportengine/PageModel.h"
 #include "reportengine/PrinterDevice.h"
 #include "reportengine/Report.h"
 #include "reports/DispatcherReportLayout.h"
 #include "reports/U_VUzuzeRuv.h"
 #include "search/C_PesquisaGlobal5.h"
-#include "support/TestDatabase.h"
+#include "reportengine/PageChecks.h"
+#include "support/PluginSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,37 +75,26 @@ template <typename T>
     return timer;
 }
 
-class DispatcherWindowTest : public ::testing::Test
+class DispatcherWindowTest : public testsupport::PluginSession
 {
 protected:
-    static QString conninfo()
-    {
-        static const QString info = testsupport::freshDatabase(QStringLiteral("reports_window_tests"));
-        return info;
-    }
+    DispatcherWindowTest() : PluginSession(QStringLiteral("reports_window_tests"), SyncLater) {}
 
     void SetUp() override
     {
-        host = std::make_unique<testsupport::Connection>(conninfo());
+        // The figures of these tests are Brazilian, whatever the machine's settings.
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        PluginSession::SetUp();
         host->exec(QStringLiteral("call pkg_tarvo.set_empresa(1)"));
-        plugin::LibraryApplication::load();
-        ASSERT_EQ(plugin::dbSync(host->get()), nullptr);
-        library::setExceptionHandler([this](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception &e) {
-                errors.append(QString::fromUtf8(e.what()));
-            }
-        });
+        sync();
+        collectErrors();
     }
 
     void TearDown() override
     {
         window.reset();
-        plugin::libExit();
-        plugin::LibraryApplication::unload();
-        library::setExceptionHandler({});
-        host.reset();
+        PluginSession::TearDown();
+        QLocale::setDefault(QLocale::system());
     }
 
     PrintingWindow &open()
@@ -121,9 +114,7 @@ protected:
         return reportengine::Generator(window->Relatorio).run();
     }
 
-    std::unique_ptr<testsupport::Connection> host;
     std::unique_ptr<PrintingWindow, framework::FormReleaser<PrintingWindow>> window;
-    QStringList errors;
 };
 
 TEST(DispatcherClock, ThreeHoursIsTheLimit)
@@ -157,16 +148,30 @@ TEST_F(DispatcherWindowTest, CompanyNotPermittedLeavesTheComboEmptyAndRunsUseThe
 
 TEST_F(DispatcherWindowTest, ModalWindowRefusedWhenTheServerClockIsFarOff)
 {
-    // The server's local time five hours ahead of ours.
+    // A desktop clock five hours behind the server's (time zones never count).
     host->exec(QStringLiteral("set time zone interval '+05:00' hour to minute"));
     QString warning;
     const auto watcher = whenShown<QMessageBox>([&](QMessageBox *box) {
         warning = box->text();
         box->accept();
     });
-    EXPECT_EQ(plugin::openReport(true), nullptr);
+    EXPECT_EQ(plugin::openReport(true, QDateTime::currentDateTime().addSecs(-5 * 3600)), nullptr);
     EXPECT_EQ(warning, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     EXPECT_EQ(F_VUzuzeRuv, nullptr); // freed without being shown
+    host->exec(QStringLiteral("reset time zone"));
+}
+
+TEST_F(DispatcherWindowTest, ModalWindowOpensWhenOnlyTheTimeZonesDiffer)
+{
+    // Both clocks right, the server's session five hours east of the desktop.
+    host->exec(QStringLiteral("set time zone interval '+05:00' hour to minute"));
+    bool shown = false;
+    const auto watcher = whenShown<TF_VUzuzeRuv>([&](TF_VUzuzeRuv *w) {
+        shown = true;
+        QTest::mouseClick(w->B_Sair, Qt::LeftButton);
+    });
+    EXPECT_EQ(plugin::openReport(true), nullptr);
+    EXPECT_TRUE(shown);
     host->exec(QStringLiteral("reset time zone"));
 }
 
@@ -302,6 +307,163 @@ TEST_F(DispatcherWindowTest, LogoIsReadOncePerWindow)
     runAndGenerate(QStringLiteral("24001"));
     EXPECT_TRUE(window->Relatorio.item(logo).image().isNull());
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(DispatcherWindowTest, DemoInvoicesPrintNothingOverAnythingNorOffTheSheet)
+{
+    open();
+    const struct
+    {
+        int company;
+        const char *invoice;
+    } invoices[] = {{1, "24001"}, {1, "24002"}, {1, "24003"}, {1, "24004"}, {2, "24001"}, {2, "24010"}};
+    for (const auto &i : invoices)
+        for (bool details : {false, true}) {
+            ASSERT_TRUE(window->selectCompany(i.company));
+            const auto pages = runAndGenerate(QString::fromLatin1(i.invoice), details);
+            EXPECT_EQ(pagechecks::layoutFaults(*pages), QStringList())
+                << i.company << "/" << i.invoice << (details ? " with" : " without") << " details";
+        }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(DispatcherWindowTest, TickedShippingDetailsWithoutRowsPrintNoPage)
+{
+    open();
+    // Invoice 24003's containers lose their goods: nothing to list in the details.
+    host->exec(QStringLiteral("delete from tarvo_ven.container_produto where id_container in "
+                              "(select id_container from tarvo_ven.container where id_invoice = 3)"));
+    const int without = runAndGenerate(QStringLiteral("24003"), false)->pageCount();
+    const auto with = runAndGenerate(QStringLiteral("24003"), true);
+    EXPECT_EQ(with->pageCount(), without);
+    for (int p = 0; p < with->pageCount(); ++p)
+        EXPECT_FALSE(with->pageText(p).contains(QStringLiteral("Total Geral"))) << p;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// dispatcher-report as a batch user runs it, under the given environment.
+QString reportText(const QString &conninfo, const QString &invoice, const QStringList &extra,
+                   const QStringList &environment)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QProcess report;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    report.setProcessEnvironment(env);
+    report.start(qEnvironmentVariable("EDP_BINARY_DIR") + QStringLiteral("/bin/dispatcher-report"),
+                 QStringList{QStringLiteral("--conninfo"), conninfo, QStringLiteral("--company"), QStringLiteral("1"),
+                             QStringLiteral("--invoice"), invoice, QStringLiteral("--pdf"), pdf}
+                     + extra);
+    report.waitForFinished(120000);
+    EXPECT_EQ(report.exitCode(), 0) << report.readAllStandardError().toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+TEST_F(DispatcherWindowTest, SeparatorsFollowTheSystemsRegionalSettingsOrTheLocaleAsked)
+{
+    const struct
+    {
+        QStringList environment;
+        QStringList extra;
+        const char *netWeight; // of 24001
+        const char *commission;
+    } cases[] = {
+        {{"LC_ALL=en_US.UTF-8"}, {}, "78,070.000", "10,523.44"},
+        {{"LC_ALL=", "LC_NUMERIC=en_GB.UTF-8", "LANG=pt_BR.UTF-8"}, {}, "78,070.000", "10,523.44"},
+        {{"LC_ALL=pt_BR.UTF-8"}, {}, "78.070,000", "10.523,44"},
+        {{"LC_ALL=en_US.UTF-8"}, {"--locale", "pt_BR"}, "78.070,000", "10.523,44"},
+    };
+    for (const auto &c : cases) {
+        const QString text = reportText(conninfo(), QStringLiteral("24001"), c.extra, c.environment);
+        EXPECT_TRUE(text.contains(QLatin1String(c.netWeight))) << c.environment.join(u' ').toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.commission))) << c.environment.join(u' ').toStdString();
+    }
+}
+
+TEST_F(DispatcherWindowTest, BlocksAsLongAsTheirColumnsAllowPrintEveryLineOnceInOrder)
+{
+    // A copy of invoice 24001's order and invoice whose free texts fill their columns:
+    // addresses and bank data 1000 characters, remarks 2000, in numbered lines.
+    auto lines = [](const char *tag, int limit) {
+        QStringList out;
+        int length = 0;
+        for (int i = 1;; ++i) {
+            const QString line = QStringLiteral("%1 %2 RUA DOUTOR FLORES 1500 SALA 12 - CENTRO HISTORICO")
+                                     .arg(QLatin1String(tag))
+                                     .arg(i, 3, 10, QLatin1Char('0'));
+            if (length + line.size() + 2 > limit)
+                return out;
+            length += line.size() + 2;
+            out << line;
+        }
+    };
+    const QStringList imp = lines("IMP", 1000), con = lines("CON", 1000), ntf = lines("NTF", 1000),
+                      sbl = lines("SBL", 1000), bnk = lines("BNK", 1000), dad = lines("DAD", 1000),
+                      rem = lines("REM", 2000);
+    auto literal = [](const QStringList &l) { return QStringLiteral("$t$") + l.join(QStringLiteral("\r\n")) + QStringLiteral("$t$"); };
+    host->exec(QStringLiteral("insert into tarvo_ven.ordem_venda select (jsonb_populate_record(o, jsonb_build_object("
+                              "'id_ordem_venda', 901, 'descricao', 'CT-LONG', 'tipo_consignatario', 'O'))).* "
+                              "from tarvo_ven.ordem_venda o where id_ordem_venda = 101"));
+    host->exec(QStringLiteral("update tarvo_ven.ordem_venda set endereco_cliente = %1, endereco_consignatario = %2, "
+                              "endereco_notificado = %3, shipper_bl = %4, dados_banco = %5 where id_ordem_venda = 901")
+                   .arg(literal(imp), literal(con), literal(ntf), literal(sbl), literal(dad)));
+    host->exec(QStringLiteral("insert into tarvo_ven.invoice select (jsonb_populate_record(i, jsonb_build_object("
+                              "'id_invoice', 901, 'numero_invoice', '24901', 'id_ordem_venda', 901))).* "
+                              "from tarvo_ven.invoice i where id_invoice = 1"));
+    host->exec(QStringLiteral("update tarvo_ven.invoice set observacao = %1, dados_banco_comissao = %2 "
+                              "where id_invoice = 901")
+                   .arg(literal(rem), literal(bnk)));
+    ASSERT_EQ(host->scalar(QStringLiteral("select length(observacao) <= 2000 and length(dados_banco_comissao) <= 1000 "
+                                          "from tarvo_ven.invoice where id_invoice = 901")),
+              QStringLiteral("t"));
+
+    for (const QStringList &extra : {QStringList{QStringLiteral("--locale"), QStringLiteral("pt_BR")},
+                                     QStringList{QStringLiteral("--locale"), QStringLiteral("pt_BR"),
+                                                 QStringLiteral("--shipping-details")}}) {
+        const QString text = reportText(conninfo(), QStringLiteral("24901"), extra, {});
+        qsizetype at = 0;
+        for (const QStringList *block : {&imp, &con, &dad, &bnk, &ntf, &sbl, &rem})
+            for (const QString &line : *block) {
+                EXPECT_EQ(text.count(line), 1) << line.toStdString() << " " << extra.join(u' ').toStdString();
+                const qsizetype found = text.indexOf(line, at);
+                EXPECT_GE(found, 0) << "out of order: " << line.toStdString();
+                if (found >= 0)
+                    at = found;
+            }
+    }
+}
+
+// The demo invoices through the PDF writer read as Qt's PDF engine painting the same
+// pages writes them: pages, text, embedded subsets, structure and rendering.
+TEST_F(DispatcherWindowTest, DemoInvoicesAsPdfReadAsQtsPdfEngineWritesThem)
+{
+    open();
+    QTemporaryDir dir;
+    for (const auto &[invoice, details] : {std::pair{"24001", true}, {"24002", false}, {"24003", false}, {"24004", false}}) {
+        SCOPED_TRACE(invoice);
+        window->ppRelatorioBeforePrint(); // the company logo
+        const auto pages = runAndGenerate(QString::fromLatin1(invoice), details);
+        const QString ours = dir.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(invoice)));
+        const QString qt = dir.filePath(QStringLiteral("%1-qt.pdf").arg(QString::fromLatin1(invoice)));
+        reportengine::PdfDevice::write(*pages, ours);
+        pdfcheck::writeWithQt(*pages, qt);
+
+        EXPECT_EQ(pdfcheck::pages(ours), pages->pageCount());
+        EXPECT_EQ(pdfcheck::pages(ours), pdfcheck::pages(qt));
+        EXPECT_EQ(pdfcheck::lines(ours), pdfcheck::lines(qt));
+        const auto fonts = pdfcheck::fonts(ours);
+        EXPECT_FALSE(fonts.empty());
+        for (const auto &font : fonts)
+            EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font.name.toStdString();
+        EXPECT_EQ(pdfcheck::structureProblems(ours), QString());
+        EXPECT_LT(pdfcheck::differingPixels(ours, qt), 0.002);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 } // namespace

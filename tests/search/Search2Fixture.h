@@ -8,7 +8,7 @@
 #include "search/C_PesquisaGlobal2.h"
 #include "search/C_PesquisaGlobal5Report.h"
 #include "search/SearchGrid.h"
-#include "support/TestDatabase.h"
+#include "support/PluginSession.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,46 +24,11 @@
 #include <memory>
 
 // The plug-in loaded in-process on a host connection of the test's own, with the three
-// dialogs of the process (created here while the plug-in does not create them). Errors
-// that reach the application's handler are collected.
-class Search2Fixture : public ::testing::Test
+// other search dialogs of the process.
+class Search2Fixture : public testsupport::PluginSession
 {
 protected:
-    static QString conninfo()
-    {
-        static const QString info = testsupport::freshDatabase(QStringLiteral("search2_tests"));
-        return info;
-    }
-
-    void SetUp() override
-    {
-        host = std::make_unique<testsupport::Connection>(conninfo());
-        host->exec(QStringLiteral("delete from tarvo.tarvo_session"));
-        plugin::LibraryApplication::load();
-        ASSERT_NE(DataModule_Library, nullptr);
-        ASSERT_EQ(plugin::dbSync(host->get()), nullptr);
-        library::setExceptionHandler([this](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception &e) {
-                errors.append(QString::fromUtf8(e.what()));
-            }
-        });
-        adopt(F_PesquisaGlobal, ownFirst);
-        adopt(F_PesquisaGlobal2, ownSecond);
-        adopt(F_PesquisaGlobal5Report, ownReport);
-    }
-
-    void TearDown() override
-    {
-        release(F_PesquisaGlobal, ownFirst);
-        release(F_PesquisaGlobal2, ownSecond);
-        release(F_PesquisaGlobal5Report, ownReport);
-        plugin::libExit();
-        plugin::LibraryApplication::unload();
-        library::setExceptionHandler({});
-        host.reset();
-    }
+    Search2Fixture() : PluginSession(QStringLiteral("search_tests")) {}
 
     // Calls open, which shows dialog modally, and runs drive on the shown dialog from
     // inside its modal loop; drive must end the dialog. The timer lives for this call
@@ -148,27 +113,5 @@ protected:
         return out;
     }
 
-    std::unique_ptr<testsupport::Connection> host;
-    QStringList errors;
     bool driven = false;
-
-private:
-    template <typename T>
-    static void adopt(T *&global, bool &own)
-    {
-        own = global == nullptr;
-        if (own)
-            global = new T;
-    }
-    template <typename T>
-    static void release(T *&global, bool own)
-    {
-        if (!own)
-            return;
-        T *object = global;
-        global = nullptr;
-        delete object;
-    }
-
-    bool ownFirst = false, ownSecond = false, ownReport = false;
 };

@@ -7,7 +7,7 @@
 #include "library/U_Datamodule_Library.h"
 #include "search/C_PesquisaGlobal5.h"
 #include "search/SearchGrid.h"
-#include "support/TestDatabase.h"
+#include "support/PluginSession.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,48 +22,11 @@
 #include <memory>
 
 // The plug-in loaded in-process on a host connection of the test's own, with the search
-// dialog of the process. Errors that reach the application's handler are collected.
-class SearchFixture : public ::testing::Test
+// dialog of the process.
+class SearchFixture : public testsupport::PluginSession
 {
 protected:
-    static QString conninfo()
-    {
-        static const QString info = testsupport::freshDatabase(QStringLiteral("search_tests"));
-        return info;
-    }
-
-    void SetUp() override
-    {
-        host = std::make_unique<testsupport::Connection>(conninfo());
-        host->exec(QStringLiteral("delete from tarvo.tarvo_session"));
-        plugin::LibraryApplication::load();
-        ASSERT_NE(DataModule_Library, nullptr);
-        ASSERT_EQ(plugin::dbSync(host->get()), nullptr);
-        library::setExceptionHandler([this](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception &e) {
-                errors.append(QString::fromUtf8(e.what()));
-            }
-        });
-        // Until the plug-in creates the dialog among its process-wide objects.
-        if (!F_PesquisaGlobal5) {
-            F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
-            ownDialog = true;
-        }
-    }
-
-    void TearDown() override
-    {
-        if (ownDialog) {
-            delete F_PesquisaGlobal5;
-            F_PesquisaGlobal5 = nullptr;
-        }
-        plugin::libExit();
-        plugin::LibraryApplication::unload();
-        library::setExceptionHandler({});
-        host.reset();
-    }
+    SearchFixture() : PluginSession(QStringLiteral("search_tests")) {}
 
     TF_PesquisaGlobal5 &dialog() { return *F_PesquisaGlobal5; }
 
@@ -153,8 +116,5 @@ protected:
         return n;
     }
 
-    std::unique_ptr<testsupport::Connection> host;
-    QStringList errors;
     bool driven = false;
-    bool ownDialog = false;
 };

@@ -5,6 +5,7 @@
 #include "framework/kit/FormFactory.h"
 #include "framework/kit/FormStyle.h"
 #include "framework/kit/Glyphs.h"
+#include "framework/kit/Placement.h"
 #include "framework/errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "library/ExceptionRouting.h"
 #include "library/SilentAbort.h"
@@ -24,12 +25,22 @@ namespace {
 
 const framework::FormSpec kForm = {"F_Erro", "Mensagem", 479, 208, framework::FormBorder::None, 0};
 
-const QString kAccountingMarker = QStringLiteral("CTB_ONLINE");
+using framework::ControlKind;
+
+// The window draws its own frame: the pictures fill it, the message sits right of the band.
+const framework::Placement kControls[] = {
+    {"Image1", ControlKind::Child, 0, 0, 479, 208},
+    {"Image2", ControlKind::Child, 164, 14, 53, 57},
+    {"Memo1", ControlKind::Child, 159, 71, 305, 90, nullptr, 1},
+    {"SpeedButton1", ControlKind::Child, 270, 169, 100, 25, nullptr, 2},
+};
+
+constexpr QLatin1StringView kAccountingMarker{"CTB_ONLINE"};
 
 // The database's calls, written for the ERP database's PostgreSQL form.
-const QString kTranslateSql = QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem");
-const QString kRecordSql = QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()");
-const QString kClearSql = QStringLiteral(
+constexpr QLatin1StringView kTranslateSql{"select pkg_erro.mensagem_erro(:1) mensagem"};
+constexpr QLatin1StringView kRecordSql{"CALL pkg_inconsistencia_contabil.grava_inconsistencia()"};
+constexpr QLatin1StringView kClearSql(
     "DO $$BEGIN CALL pkg_inconsistencia_contabil.zera_inconsistencia(); "
     "DELETE FROM tarvo_fis.inconsistencia_contabilizacao; END$$");
 
@@ -68,19 +79,16 @@ TF_Erro::TF_Erro(QWidget *parent) : FormBase(parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 479, 208);
     Image1->setPixmap(framework::errorBackground(QSize(479, 209)));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(164, 14, 53, 57);
     Image2->setPixmap(framework::errorBadge(QSize(48, 49)));
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(159, 71, 305, 90);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setReadOnly(true);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -94,8 +102,6 @@ TF_Erro::TF_Erro(QWidget *parent) : FormBase(parent)
     SpeedButton1 = new framework::ToolbarButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    SpeedButton1->setFixedSize(100, 25);
-    SpeedButton1->move(270, 169);
     SpeedButton1->setText(QStringLiteral("&OK"));
     SpeedButton1->setCursor(Qt::PointingHandCursor);
     SpeedButton1->setOnClick([this](QObject *sender) { SpeedButton1Click(sender); });
@@ -116,7 +122,7 @@ TF_Erro::TF_Erro(QWidget *parent) : FormBase(parent)
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
 
-    setTabOrder(Memo1, SpeedButton1);
+    framework::place(this, kControls);
     Memo1->setFocus();
 }
 

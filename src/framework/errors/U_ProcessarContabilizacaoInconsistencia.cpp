@@ -36,15 +36,13 @@ const framework::ToolItemSpec kTools[] = {
     {"B_Imprime", ToolItemKind::Button, 74, 65, "&Imprime", "Imprimir o relatório", Glyph::Print},
 };
 
-const QStringList kListSql = {
-    QStringLiteral("select i.*,"),
-    QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
-    QStringLiteral("  from tarvo_fis.inconsistencia_contabilizacao i"),
-    QStringLiteral("order by i.data,"),
-    QStringLiteral("         i.especie"),
-};
+constexpr QLatin1StringView kListSql{"select i.*,\n"
+                                     "       substr(i.descricao_erro, 1, 250) descricao\n"
+                                     "  from tarvo_fis.inconsistencia_contabilizacao i\n"
+                                     "order by i.data,\n"
+                                     "         i.especie"};
 
-const std::vector<framework::GridColumnSpec> kColumns = {
+constexpr framework::GridColumnSpec kColumns[] = {
     {"Empresa", "CODIGO_EMPRESA", 76}, {"Data", "DATA", 74},           {"Chave", "CHAVE", 69},
     {"Espécie", "ESPECIE", 126},       {"Documento", "DOCUMENTO", 146}, {"Descrição", "DESCRICAO", 0},
 };
@@ -78,8 +76,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     B_Imprime = ToolBar1->findChild<framework::ToolbarButton *>(QStringLiteral("B_Imprime"));
     B_Imprime->setOnClick([this](QObject *sender) { B_ImprimeClick(sender); });
 
-    Q_Inconsistencia.setSql(kListSql);
-    DS_Inconsistencia = new framework::FormQueryModel(&Q_Inconsistencia, kColumns, this);
+    Q_Inconsistencia.setSql(QString(kListSql));
+    DS_Inconsistencia = new framework::FormQueryModel(&Q_Inconsistencia, {std::begin(kColumns), std::end(kColumns)}, this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
 
     cxGrid1 = new QWidget(this);

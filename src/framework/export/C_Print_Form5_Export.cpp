@@ -1,11 +1,11 @@
 // The export routines of the report parameter form.
 #include "framework/forms/C_Print_Form5.h"
+#include "framework/kit/WaitCursor.h"
 
 #include "framework/kit/FormFactory.h"
 #include "framework/kit/Translator.h"
 #include "framework/kit/TranslatorDialogs.h"
 #include "framework/export/U_RelatorioExportar.h"
-#include "framework/export/ExportFile.h"
 #include "framework/export/XlsxExport.h"
 #include "reportengine/Generator.h"
 #include "reportengine/PageModel.h"
@@ -23,37 +23,47 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+constexpr QLatin1StringView kCrLf{"\r\n"};
 
 QString overwriteQuestion()
 {
     return QStringLiteral("O Arquivo informado já existe. ") + kCrLf +
            QStringLiteral("Deseja sobrescrever o arquivo existente?");
 }
-const QString kDone = QStringLiteral("Relatório exportado com sucesso");
+constexpr QStringView kDone{u"Relatório exportado com sucesso"};
 QString openQuestion()
 {
     return QStringLiteral("Exportação concluída! ") + kCrLf + QStringLiteral("Deseja visualizar a planilha?");
 }
-const QString kOpenTitle = QStringLiteral(".:: Processo Concluído ::.");
-const QString kSpreadsheetFailure = QStringLiteral(
-    "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.");
+constexpr QStringView kOpenTitle{u".:: Processo Concluído ::."};
+constexpr QLatin1StringView kSpreadsheetFailure{
+    "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."};
 QString noOffice()
 {
     return QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.") + kCrLf +
            QStringLiteral("Verifique se algum destes softwares estão instalado!");
 }
-const QString kNoOfficeTitle = QStringLiteral(".:: Advertência ::.");
-const QString kSheetName = QStringLiteral("Relatório");
+constexpr QStringView kNoOfficeTitle{u".:: Advertência ::."};
+constexpr QStringView kSheetName{u"Relatório"};
 
-// The database-wait cursor for a scope, restored also when the scope fails.
-struct WaitCursor
+// Added to the closing message when texts were cut to what a cell holds.
+QString cutCellsNote(const framework::XlsxExportResult &result)
 {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
+    if (result.cutCells == 0)
+        return {};
+    const QString limit = QStringLiteral("32.767");
+    if (result.cutCells == 1)
+        return QStringLiteral("1 texto com mais de %1 caracteres foi cortado, na célula %2.")
+            .arg(limit, result.firstCutCell);
+    return QStringLiteral("%1 textos com mais de %2 caracteres foram cortados, o primeiro na célula %3.")
+        .arg(result.cutCells)
+        .arg(limit, result.firstCutCell);
+}
+
+QString withNote(const QString &text, const QString &note)
+{
+    return note.isEmpty() ? text : text + kCrLf + note;
+}
 
 // A message with a title of its own; the buttons follow the installed dialog texts.
 QMessageBox::StandardButton titledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
@@ -81,29 +91,38 @@ void TF_Print_Form5::exportar_excel(db::Query &Q_Registro, const QString &caminh
     if (QFileInfo::exists(caminho) &&
         showMessage(QMessageBox::Warning, overwriteQuestion(), QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return;
+    framework::XlsxExportResult result;
     {
-        WaitCursor hourglass;
+        framework::WaitCursor hourglass;
         framework::XlsxExportOptions options;
         options.columnCount = NumeroTotalColunas;
         options.widths = framework::XlsxExportOptions::Widths::Grow;
         framework::XlsxWriter writer;
-        framework::exportQueryToXlsx(writer, Q_Registro, caminho, options);
+        result = framework::exportQueryToXlsx(writer, Q_Registro, caminho, options);
     }
-    showMessage(QMessageBox::Information, kDone);
+    showMessage(QMessageBox::Information, withNote(kDone.toString(), cutCellsNote(result)));
 }
 
 void TF_Print_Form5::exportar_excel2(db::Query &Q_Registro, const QString &caminho)
 {
     try {
+        framework::XlsxExportResult result;
         {
-            WaitCursor hourglass;
+            framework::WaitCursor hourglass;
             framework::XlsxExportOptions options;
-            options.sheetName = kSheetName;
-            framework::exportQueryToXlsx(XLS, Q_Registro, caminho, options);
+            options.sheetName = kSheetName.toString();
+            result = framework::exportQueryToXlsx(XLS, Q_Registro, caminho, options);
         }
-        if (titledMessage(this, QMessageBox::Question, kOpenTitle, openQuestion(),
-                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        const QString note = cutCellsNote(result);
+        const QString question = note.isEmpty() ? openQuestion()
+                                                : QStringLiteral("Exportação concluída! ") + kCrLf + note + kCrLf +
+                                                      QStringLiteral("Deseja visualizar a planilha?");
+        if (titledMessage(this, QMessageBox::Question, kOpenTitle.toString(), question, QMessageBox::Yes | QMessageBox::No) ==
+            QMessageBox::Yes)
             abrir_planilha(caminho);
+    } catch (const std::exception &e) {
+        // No office program is needed to write the file: the cause is what helps.
+        showMessage(QMessageBox::Information, withNote(QString(kSpreadsheetFailure), QString::fromUtf8(e.what())));
     } catch (...) {
         showMessage(QMessageBox::Information, kSpreadsheetFailure);
     }
@@ -115,14 +134,12 @@ void TF_Print_Form5::exportar_pdf(reportengine::Report &ppRelatorio, const QStri
         showMessage(QMessageBox::Warning, overwriteQuestion(), QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return;
     {
-        WaitCursor hourglass;
+        framework::WaitCursor hourglass;
         reportengine::Generator generator(ppRelatorio);
         const std::shared_ptr<reportengine::PageModel> pages = generator.run();
-        framework::ExportFile file(caminho);
-        reportengine::PdfDevice::write(*pages, file.tempPath());
-        file.commit();
+        reportengine::PdfDevice::write(*pages, caminho); // replaces the file only when complete
     }
-    showMessage(QMessageBox::Information, kDone);
+    showMessage(QMessageBox::Information, kDone.toString());
 }
 
 void TF_Print_Form5::exportar_relatorio(db::Query *Q_Registro, reportengine::Report *ppRelatorio,
@@ -149,7 +166,7 @@ void TF_Print_Form5::abrir_planilha(const QString &arquivo)
         return;
     } catch (const std::exception &) {
     }
-    titledMessage(this, QMessageBox::Warning, kNoOfficeTitle, noOffice(), QMessageBox::Ok);
+    titledMessage(this, QMessageBox::Warning, kNoOfficeTitle.toString(), noOffice(), QMessageBox::Ok);
 }
 
 void TF_Print_Form5::abrir_excel(const QString &arquivo)

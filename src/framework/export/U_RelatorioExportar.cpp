@@ -3,6 +3,7 @@
 #include "framework/forms/C_Print_Form5.h"
 #include "framework/kit/FormFactory.h"
 #include "framework/kit/FormToolbar.h"
+#include "framework/kit/Placement.h"
 #include "framework/kit/ToolbarButton.h"
 #include "framework/kit/TranslatorDialogs.h"
 #include "library/ExceptionRouting.h"
@@ -12,7 +13,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -23,29 +26,20 @@ namespace {
 const framework::FormSpec kForm = {"F_RelatorioExportar", "Exportar", 489, 168, framework::FormBorder::Sizeable,
                                    framework::SystemMenu | framework::Minimize | framework::Maximize};
 
-enum class Kind { Label, Combo, Edit, FolderButton };
+using framework::ControlKind;
 
-struct ControlSpec
-{
-    const char *name;
-    Kind kind;
-    int x, y, width, height; // pixels; labels: x is where the right-aligned text starts
-    const char *caption;
-    int tabOrder;
-};
-
-const ControlSpec kControls[] = {
-    {"Label1", Kind::Label, 24, 78, 0, 0, "Formato", -1},
-    {"cxComboFormaExportar", Kind::Combo, 75, 74, 219, 21, nullptr, 1},
-    {"Label11", Kind::Label, 23, 108, 0, 0, "Caminho", -1},
-    {"caminho", Kind::Edit, 75, 104, 331, 21, nullptr, 2},
-    {"b_arquivo", Kind::FolderButton, 412, 103, 20, 22, nullptr, -1},
+// Labels: x is where the text starts, the width the caption's.
+const framework::Placement kControls[] = {
+    {"Label1", ControlKind::Label, 24, 78, 0, 0, "Formato"},
+    {"cxComboFormaExportar", ControlKind::Combo, 75, 74, 219, 21, nullptr, 1},
+    {"Label11", ControlKind::Label, 23, 108, 0, 0, "Caminho"},
+    {"caminho", ControlKind::Edit, 75, 104, 331, 21, nullptr, 2},
+    {"b_arquivo", ControlKind::IconButton, 412, 103, 20, 22},
 };
 
 const char *const kFormats[] = {"Excel", "PDF"};
 
-const QString kNoPath =
-    QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!");
+constexpr QStringView kNoPath{u"Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"};
 
 } // namespace
 
@@ -57,49 +51,15 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget *parent) : TF_Consult_Form5(p
     b_detalhe->hide();
     b_imprime->hide();
 
-    std::vector<std::pair<int, QWidget *>> tabbed;
-    for (const ControlSpec &spec : kControls) {
-        const QString name = QString::fromLatin1(spec.name);
-        QWidget *w = nullptr;
-        switch (spec.kind) {
-        case Kind::Label: {
-            auto *label = new QLabel(QString::fromUtf8(spec.caption), this);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            label->adjustSize();
-            label->move(spec.x, spec.y);
-            w = label;
-            break;
-        }
-        case Kind::Combo: {
-            auto *combo = new QComboBox(this);
-            for (const char *item : kFormats)
-                combo->addItem(QString::fromLatin1(item));
-            w = combo;
-            break;
-        }
-        case Kind::Edit: w = new QLineEdit(this); break;
-        case Kind::FolderButton: {
-            auto *button = new QToolButton(this);
-            button->setAutoRaise(true);
-            button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-            w = button;
-            break;
-        }
-        }
-        w->setObjectName(name);
-        if (spec.width > 0)
-            w->setGeometry(spec.x, spec.y, spec.width, spec.height);
-        if (spec.tabOrder >= 0)
-            tabbed.emplace_back(spec.tabOrder, w);
-    }
-    for (std::size_t i = 1; i < tabbed.size(); ++i)
-        setTabOrder(tabbed[i - 1].second, tabbed[i].second);
-
-    Label1 = findChild<QLabel *>(QStringLiteral("Label1"));
-    Label11 = findChild<QLabel *>(QStringLiteral("Label11"));
-    cxComboFormaExportar = findChild<QComboBox *>(QStringLiteral("cxComboFormaExportar"));
-    caminho = findChild<QLineEdit *>(QStringLiteral("caminho"));
-    b_arquivo = findChild<QToolButton *>(QStringLiteral("b_arquivo"));
+    framework::place(this, kControls);
+    Label1 = framework::control<QLabel>(this, "Label1");
+    Label11 = framework::control<QLabel>(this, "Label11");
+    cxComboFormaExportar = framework::control<QComboBox>(this, "cxComboFormaExportar");
+    for (const char *item : kFormats)
+        cxComboFormaExportar->addItem(QString::fromLatin1(item));
+    caminho = framework::control<QLineEdit>(this, "caminho");
+    b_arquivo = framework::control<QToolButton>(this, "b_arquivo");
+    b_arquivo->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
 
     SaveDialog1 = new QFileDialog(this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
@@ -107,7 +67,21 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget *parent) : TF_Consult_Form5(p
     SaveDialog1->setDefaultSuffix(QStringLiteral("xlsx"));
 
     B_Localiza->setOnClick([this](QObject *sender) { B_LocalizaClick(sender); });
+    // "&Sair" and "&Salvar" share their Alt letter: inside this window it saves (Esc
+    // still leaves).
+    B_Sair->installEventFilter(this);
     connect(b_arquivo, &QToolButton::clicked, this, library::guarded([this] { b_arquivoClick(b_arquivo); }));
+}
+
+bool TF_RelatorioExportar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == B_Sair && event->type() == QEvent::Shortcut &&
+        static_cast<QShortcutEvent *>(event)->key() == QKeySequence::mnemonic(B_Localiza->text())) {
+        if (B_Localiza->isVisible() && B_Localiza->isEnabled())
+            B_Localiza->click();
+        return true;
+    }
+    return TF_Consult_Form5::eventFilter(watched, event);
 }
 
 TF_RelatorioExportar::~TF_RelatorioExportar()
@@ -147,7 +121,7 @@ void TF_RelatorioExportar::B_LocalizaClick(QObject *Sender)
     if (caminho->text().isEmpty()) {
         const int language = DataModule_Library ? DataModule_Library->siLangDispatcher_Main.activeLanguage() : 1;
         QMessageBox box(QMessageBox::Information,
-                        framework::dialogText(framework::DialogText::InformationTitle, language), kNoPath,
+                        framework::dialogText(framework::DialogText::InformationTitle, language), kNoPath.toString(),
                         QMessageBox::Ok, this);
         box.exec();
         caminho->setFocus();

@@ -48,6 +48,9 @@ public:
     void B_LocalizaClick(QObject *Sender) override;
     virtual void b_arquivoClick(QObject *Sender);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     TF_Print_Form5 *m_printForm = nullptr;
 };

@@ -1,13 +1,14 @@
 #include "framework/export/XlsxExport.h"
 
 #include "common/Decimal.h"
+#include "common/SaveFile.h"
 #include "db/Query.h"
-#include "framework/export/ExportFile.h"
 #include "framework/export/XlsxWriter.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -21,57 +22,95 @@ constexpr double kMaxWidth = 255;      // Excel refuses wider columns
 constexpr std::uint32_t kMaxRows = 1048576;
 // Integers beyond this lose digits as a double; they are written as text instead.
 constexpr long long kExactDoubleLimit = 1LL << 53;
+// Digits a cell keeps of a number.
+constexpr int kCellDigits = 15;
+// The 1900 date system: serials before this day count a 29 February 1900 that never
+// was, and there is no year 10000.
+const QDate kFirstCellDate(1900, 3, 1);
+const QDate kLastCellDate(9999, 12, 31);
 
 using Style = XlsxWriter::Style;
 
-// The length of a value as the user reads it, for the column widths.
-int displayLength(db::FieldType type, const QVariant &value)
+QString columnLetters(int column) // 0-based
 {
-    switch (type) {
-    case db::FieldType::Date: return 10;
-    case db::FieldType::DateTime: return 19;
-    case db::FieldType::Boolean: return 5;
-    case db::FieldType::Decimal: return int(value.value<common::Decimal>().toString().size());
-    case db::FieldType::Integer: return int(QString::number(value.toLongLong()).size());
-    case db::FieldType::Float: return int(QString::number(value.toDouble(), 'g', 15).size());
-    case db::FieldType::Text: return int(value.toString().size());
-    case db::FieldType::Binary: return 2 + 2 * int(value.toByteArray().size());
-    }
-    return 0;
+    QString letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return letters;
 }
 
-void writeCell(XlsxWriter &writer, std::uint32_t row, std::uint16_t col, db::FieldType type,
-               const QVariant &value)
+bool isHex(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+
+// A text that reads like the format's character escape "_xHHHH_" gets its underscore
+// escaped, so that spreadsheet programs show it as written.
+QString escapeLookalikes(const QString &text)
 {
-    switch (type) {
-    case db::FieldType::Integer: {
-        const long long v = value.toLongLong();
-        if (v > -kExactDoubleLimit && v < kExactDoubleLimit)
-            writer.writeNumber(row, col, double(v));
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    QString out;
+    out.reserve(text.size() + 12);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && isHex(text[i + 2]) &&
+            isHex(text[i + 3]) && isHex(text[i + 4]) && isHex(text[i + 5]) && text[i + 6] == u'_')
+            out += QLatin1String("_x005F_"); // the underscore, escaped
         else
-            writer.writeText(row, col, QString::number(v));
-        return;
+            out += text[i];
     }
-    case db::FieldType::Decimal:
-        // Decimal::toDouble reads its own digits, never through the process locale.
-        writer.writeNumber(row, col, value.value<common::Decimal>().toDouble());
-        return;
-    case db::FieldType::Float: {
-        const double v = value.toDouble();
-        if (std::isfinite(v))
-            writer.writeNumber(row, col, v);
-        else // a workbook has no NaN or infinity
-            writer.writeText(row, col, QString::number(v));
-        return;
+    return out;
+}
+
+// Code points, as the writer counts the cell's limit.
+qsizetype codePoints(const QString &text)
+{
+    qsizetype n = text.size();
+    for (const QChar c : text)
+        if (c.isLowSurrogate())
+            --n;
+    return n;
+}
+
+QString cutTo(const QString &text, qsizetype length)
+{
+    if (length > 0 && length < text.size() && text[length - 1].isHighSurrogate())
+        --length;
+    return text.left(length);
+}
+
+QString floatText(double v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    return v < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+}
+
+// The digits of a decimal and whether a cell holds it exactly as a number.
+struct DecimalCell
+{
+    std::string text;
+    bool exact = false;
+};
+
+bool digitsFitACell(QByteArrayView digits)
+{
+    int significant = 0, trailingZeros = 0;
+    bool leading = true;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            continue;
+        if (leading && c == '0')
+            continue;
+        leading = false;
+        ++significant;
+        trailingZeros = c == '0' ? trailingZeros + 1 : 0;
     }
-    case db::FieldType::Date: writer.writeDate(row, col, value.toDate()); return;
-    case db::FieldType::DateTime: writer.writeDateTime(row, col, value.toDateTime()); return;
-    case db::FieldType::Boolean: writer.writeBoolean(row, col, value.toBool()); return;
-    case db::FieldType::Binary:
-        writer.writeText(row, col, QStringLiteral("\\x") + QString::fromLatin1(value.toByteArray().toHex()));
-        return;
-    case db::FieldType::Text: writer.writeText(row, col, value.toString()); return;
-    }
+    return significant - trailingZeros <= kCellDigits;
+}
+
+DecimalCell decimalCell(const common::Decimal &value)
+{
+    DecimalCell cell{value.toStdString()};
+    cell.exact = digitsFitACell(QByteArrayView(cell.text.data(), qsizetype(cell.text.size())));
+    return cell;
 }
 
 class Widths
@@ -81,22 +120,22 @@ public:
     {
     }
 
-    void header(int col, int length)
+    void header(int col, qsizetype length)
     {
         if (m_rule == XlsxExportOptions::Widths::Grow) {
             if (m_width[col] < length)
-                m_width[col] = length + 3;
+                m_width[col] = double(length) + 3;
         } else {
-            m_width[col] = std::max(m_width[col], length + 3.0); // bold
+            m_width[col] = std::max(m_width[col], double(length) + 3); // bold
         }
     }
-    void value(int col, int length)
+    void value(int col, qsizetype length)
     {
         if (m_rule == XlsxExportOptions::Widths::Grow) {
             if (m_width[col] < length)
-                m_width[col] = length + 10;
+                m_width[col] = double(length) + 10;
         } else {
-            m_width[col] = std::max(m_width[col], length + 2.0);
+            m_width[col] = std::max(m_width[col], double(length) + 2);
         }
     }
     void apply(XlsxWriter &writer) const
@@ -110,10 +149,205 @@ private:
     std::vector<double> m_width;
 };
 
+// Writes one row's cells, typed by their fields, measuring them for the widths.
+class RowWriter
+{
+public:
+    RowWriter(XlsxWriter &writer, Widths &widths, XlsxExportResult &result)
+        : m_writer(writer), m_widths(widths), m_result(result)
+    {
+    }
+
+    void cell(std::uint32_t row, std::uint16_t col, db::FieldType type, const QVariant &value)
+    {
+        if (value.typeId() == QMetaType::QString && type != db::FieldType::Text) {
+            text(row, col, value.toString()); // NaN, infinities: what the database said
+            return;
+        }
+        switch (type) {
+        case db::FieldType::Integer: {
+            const long long v = value.toLongLong();
+            if (v > -kExactDoubleLimit && v < kExactDoubleLimit) {
+                m_writer.writeNumber(row, col, double(v));
+                m_widths.value(col, std::to_chars(m_digits, m_digits + sizeof m_digits, v).ptr - m_digits);
+            } else {
+                text(row, col, QString::number(v));
+            }
+            return;
+        }
+        case db::FieldType::Decimal: {
+            const DecimalCell d = decimalCell(value.value<common::Decimal>());
+            if (d.exact) {
+                double v = 0;
+                std::from_chars(d.text.data(), d.text.data() + d.text.size(), v);
+                m_writer.writeNumber(row, col, v);
+                m_widths.value(col, qsizetype(d.text.size()));
+            } else {
+                text(row, col, QString::fromStdString(d.text));
+            }
+            return;
+        }
+        case db::FieldType::Float: {
+            const double v = value.toDouble();
+            if (!std::isfinite(v)) { // a workbook has no NaN or infinity
+                text(row, col, floatText(v));
+                return;
+            }
+            m_writer.writeNumber(row, col, v);
+            m_widths.value(col, std::to_chars(m_digits, m_digits + sizeof m_digits, v).ptr - m_digits);
+            return;
+        }
+        case db::FieldType::Date: {
+            const QDate d = value.toDate();
+            if (d >= kFirstCellDate && d <= kLastCellDate) {
+                m_writer.writeDate(row, col, d);
+                m_widths.value(col, 10);
+            } else {
+                text(row, col, d.toString(QStringLiteral("dd/MM/yyyy")));
+            }
+            return;
+        }
+        case db::FieldType::DateTime: {
+            const QDateTime dt = value.toDateTime();
+            if (dt.date() >= kFirstCellDate && dt.date() <= kLastCellDate) {
+                m_writer.writeDateTime(row, col, dt);
+                m_widths.value(col, 19);
+            } else {
+                text(row, col, dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+            }
+            return;
+        }
+        case db::FieldType::Boolean:
+            m_writer.writeBoolean(row, col, value.toBool());
+            m_widths.value(col, 5);
+            return;
+        case db::FieldType::Binary:
+            text(row, col, QStringLiteral("\\x") + QString::fromLatin1(value.toByteArray().toHex()));
+            return;
+        case db::FieldType::Text: text(row, col, value.toString()); return;
+        }
+    }
+
+    // The common values straight from the server's text, without building a QVariant:
+    // ISO dates, plain numbers and texts that need no cut or escape. False leaves the
+    // value to cell().
+    bool raw(std::uint32_t row, std::uint16_t col, db::FieldType type, QByteArrayView text)
+    {
+        const char *begin = text.data();
+        const char *end = begin + text.size();
+        switch (type) {
+        case db::FieldType::Text: {
+            if (text.size() > kXlsxCellTextLimit || text.contains("_x"))
+                return false;
+            m_writer.writeText(row, col, begin); // the server's text ends in a zero byte
+            qsizetype characters = 0;
+            for (const char c : text)
+                characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            m_widths.value(col, characters);
+            return true;
+        }
+        case db::FieldType::Integer: {
+            long long v = 0;
+            if (std::from_chars(begin, end, v).ptr != end || v <= -kExactDoubleLimit || v >= kExactDoubleLimit)
+                return false;
+            m_writer.writeNumber(row, col, double(v));
+            m_widths.value(col, text.size());
+            return true;
+        }
+        case db::FieldType::Decimal: {
+            const qsizetype lead = !text.isEmpty() && text[0] == '-' ? 1 : 0;
+            if (text.size() <= lead || !(text[lead] == '.' || (text[lead] >= '0' && text[lead] <= '9')))
+                return false; // NaN, infinities
+            if (!digitsFitACell(text)) {
+                m_writer.writeText(row, col, begin);
+                m_widths.value(col, text.size());
+                return true;
+            }
+            double v = 0;
+            if (std::from_chars(begin, end, v).ptr != end)
+                return false;
+            m_writer.writeNumber(row, col, v);
+            m_widths.value(col, text.size());
+            return true;
+        }
+        case db::FieldType::Float: {
+            double v = 0;
+            if (std::from_chars(begin, end, v).ptr != end || !std::isfinite(v))
+                return false;
+            m_writer.writeNumber(row, col, v);
+            m_widths.value(col, text.size());
+            return true;
+        }
+        case db::FieldType::Boolean:
+            m_writer.writeBoolean(row, col, !text.isEmpty() && text[0] == 't');
+            m_widths.value(col, 5);
+            return true;
+        case db::FieldType::Date:
+        case db::FieldType::DateTime: {
+            // "yyyy-mm-dd" or "yyyy-mm-dd hh:mm:ss[.ffffff]" without a zone.
+            const bool date = type == db::FieldType::Date;
+            if (text.size() < (date ? 10 : 19) || (date && text.size() != 10) || text[4] != '-' || text[7] != '-')
+                return false;
+            int part[6] = {};
+            const int at[6][2] = {{0, 4}, {5, 2}, {8, 2}, {11, 2}, {14, 2}, {17, 2}};
+            for (int i = 0; i < (date ? 3 : 6); ++i)
+                if (std::from_chars(begin + at[i][0], begin + at[i][0] + at[i][1], part[i]).ptr !=
+                    begin + at[i][0] + at[i][1])
+                    return false;
+            double second = part[5];
+            if (!date) {
+                if (text[10] != ' ' || text[13] != ':' || text[16] != ':')
+                    return false;
+                if (text.size() > 19) {
+                    if (text[19] != '.')
+                        return false;
+                    double fraction = 0;
+                    if (std::from_chars(begin + 19, end, fraction).ptr != end)
+                        return false;
+                    second += fraction;
+                }
+            }
+            const QDate day(part[0], part[1], part[2]);
+            if (!(day >= kFirstCellDate && day <= kLastCellDate))
+                return false;
+            m_writer.writeDateTime(row, col, part[0], part[1], part[2], part[3], part[4], second,
+                                   date ? Style::Date : Style::DateTime);
+            m_widths.value(col, date ? 10 : 19);
+            return true;
+        }
+        case db::FieldType::Binary: return false;
+        }
+        return false;
+    }
+
+private:
+    void text(std::uint32_t row, std::uint16_t col, const QString &value)
+    {
+        QString written = value;
+        if (value.size() > kXlsxCellTextLimit)
+            written = cutTo(value, kXlsxCellTextLimit);
+        QString escaped = escapeLookalikes(written);
+        // The cell's limit counts the text as stored, escapes included.
+        while (escaped.size() > kXlsxCellTextLimit && codePoints(escaped) > kXlsxCellTextLimit) {
+            written = cutTo(written, written.size() - (codePoints(escaped) - kXlsxCellTextLimit));
+            escaped = escapeLookalikes(written);
+        }
+        if (written.size() < value.size() && m_result.cutCells++ == 0)
+            m_result.firstCutCell = columnLetters(col) + QString::number(row + 1);
+        m_writer.writeText(row, col, escaped);
+        m_widths.value(col, written.size());
+    }
+
+    XlsxWriter &m_writer;
+    Widths &m_widths;
+    XlsxExportResult &m_result;
+    char m_digits[32];
+};
+
 } // namespace
 
-long long exportQueryToXlsx(XlsxWriter &writer, db::Query &query, const QString &fileName,
-                            const XlsxExportOptions &options)
+XlsxExportResult exportQueryToXlsx(XlsxWriter &writer, db::Query &query, const QString &fileName,
+                                   const XlsxExportOptions &options)
 {
     const int fields = query.fieldCount();
     if (options.columnCount < 0 || options.columnCount > fields)
@@ -123,10 +357,11 @@ long long exportQueryToXlsx(XlsxWriter &writer, db::Query &query, const QString 
     if (columns > 16384)
         throw std::invalid_argument("more columns than a worksheet holds");
 
-    ExportFile file(fileName);
-    writer.open(file.tempPath());
+    common::SaveFile file(fileName);
+    XlsxExportResult result;
     std::uint32_t row = 0;
     try {
+        writer.open(file.tempPath());
         writer.addSheet(options.sheetName);
 
         std::vector<db::FieldType> types(static_cast<std::size_t>(columns));
@@ -135,20 +370,18 @@ long long exportQueryToXlsx(XlsxWriter &writer, db::Query &query, const QString 
             types[c] = query.fieldType(c);
             const QString name = query.fieldName(c);
             writer.writeText(0, std::uint16_t(c), name, Style::Header);
-            widths.header(c, int(name.size()));
+            widths.header(c, name.size());
         }
 
+        RowWriter cells(writer, widths, result);
         for (bool more = query.first() && !query.eof(); more; more = query.next()) {
             if (++row >= kMaxRows)
-                throw std::runtime_error("more rows than a worksheet holds");
-            const bool sampled = row <= std::uint32_t(options.sampleRows);
+                throw XlsxWriter::Error("more rows than a worksheet holds");
             for (int c = 0; c < columns; ++c) {
                 if (query.isNull(c))
                     continue; // an empty cell, not a zero or the date-time 0
-                const QVariant value = query.value(c);
-                writeCell(writer, row, std::uint16_t(c), types[c], value);
-                if (sampled)
-                    widths.value(c, displayLength(types[c], value));
+                if (!cells.raw(row, std::uint16_t(c), types[c], query.rawText(c)))
+                    cells.cell(row, std::uint16_t(c), types[c], query.value(c));
             }
         }
 
@@ -157,12 +390,16 @@ long long exportQueryToXlsx(XlsxWriter &writer, db::Query &query, const QString 
         if (columns > 0)
             writer.setAutofilter(0, 0, row, std::uint16_t(columns - 1));
         writer.close();
+    } catch (const XlsxWriter::Error &e) {
+        writer.discard();
+        throw common::SaveFileError(common::SaveFile::failureText(fileName, QString::fromUtf8(e.what())));
     } catch (...) {
         writer.discard();
         throw;
     }
     file.commit();
-    return row;
+    result.rows = row;
+    return result;
 }
 
 } // namespace framework

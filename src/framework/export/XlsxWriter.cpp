@@ -4,6 +4,8 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -11,9 +13,9 @@ namespace framework {
 
 namespace {
 
-std::runtime_error failure(const char *what, const QString &detail)
+XlsxWriter::Error failure(const char *what, const QString &detail)
 {
-    return std::runtime_error(std::string(what) + ": " + detail.toStdString());
+    return XlsxWriter::Error(std::string(what) + ": " + detail.toStdString());
 }
 
 } // namespace
@@ -28,9 +30,10 @@ void XlsxWriter::open(const QString &fileName)
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     const QByteArray name = fileName.toLocal8Bit();
+    errno = 0;
     m_book = workbook_new_opt(name.constData(), &options);
     if (!m_book)
-        throw failure("cannot start the workbook", fileName);
+        throw Error(errno ? std::strerror(errno) : "cannot start the workbook");
     m_fileName = fileName;
     m_header = workbook_add_format(m_book);
     format_set_bold(m_header);
@@ -68,7 +71,7 @@ void XlsxWriter::check(int error, const char *what)
         return;
     const std::string message = std::string(what) + ": " + lxw_strerror(lxw_error(error));
     discard();
-    throw std::runtime_error(message);
+    throw Error(message);
 }
 
 namespace {
@@ -90,6 +93,19 @@ void XlsxWriter::writeText(std::uint32_t row, std::uint16_t col, const QString &
     check(worksheet_write_string(sheet("text"), row, col, utf8.constData(),
                                  pick(style, m_header, m_date, m_dateTime)),
           "cannot write a text cell");
+}
+
+void XlsxWriter::writeText(std::uint32_t row, std::uint16_t col, const char *utf8)
+{
+    check(worksheet_write_string(sheet("text"), row, col, utf8, nullptr), "cannot write a text cell");
+}
+
+void XlsxWriter::writeDateTime(std::uint32_t row, std::uint16_t col, int year, int month, int day, int hour,
+                               int minute, double second, Style style)
+{
+    lxw_datetime value{year, month, day, hour, minute, second};
+    check(worksheet_write_datetime(sheet("date-time"), row, col, &value, style == Style::Date ? m_date : m_dateTime),
+          "cannot write a date-time cell");
 }
 
 void XlsxWriter::writeNumber(std::uint32_t row, std::uint16_t col, double value, Style style)
@@ -140,9 +156,11 @@ void XlsxWriter::close()
     lxw_workbook *book = m_book;
     m_book = nullptr;
     m_sheet = nullptr;
+    errno = 0;
     const lxw_error error = workbook_close(book); // frees the workbook whatever the outcome
+    // The system's reason (a full disk, say) says more than the library's "zip error".
     if (error != LXW_NO_ERROR)
-        throw failure(lxw_strerror(error), m_fileName);
+        throw Error(errno ? std::strerror(errno) : lxw_strerror(error));
 }
 
 void XlsxWriter::discard()

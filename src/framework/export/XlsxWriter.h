@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <stdexcept>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -17,10 +18,17 @@ namespace framework {
 // close() writes to its file; a workbook still open when the writer is reopened or
 // destroyed is discarded without writing anything. Rows stream to a temporary file
 // (constant memory), so cells must be written row by row, top to bottom.
-// Every failure throws std::runtime_error; the writer is then closed.
+// Every failure throws XlsxWriter::Error, whose text is the cause; the writer is then
+// closed.
 class XlsxWriter
 {
 public:
+    class Error : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     enum class Style { Plain, Header, Date, DateTime };
 
     XlsxWriter();
@@ -36,10 +44,15 @@ public:
     void addSheet(const QString &name);
 
     void writeText(std::uint32_t row, std::uint16_t col, const QString &text, Style style = Style::Plain);
+    // Zero-terminated UTF-8 of at most the cell's limit, escapes done by the caller.
+    void writeText(std::uint32_t row, std::uint16_t col, const char *utf8);
     void writeNumber(std::uint32_t row, std::uint16_t col, double value, Style style = Style::Plain);
     void writeBoolean(std::uint32_t row, std::uint16_t col, bool value);
     void writeDate(std::uint32_t row, std::uint16_t col, const QDate &date);
     void writeDateTime(std::uint32_t row, std::uint16_t col, const QDateTime &dateTime);
+    // Calendar parts as they are, for readers that parse dates themselves.
+    void writeDateTime(std::uint32_t row, std::uint16_t col, int year, int month, int day, int hour, int minute,
+                       double second, Style style);
 
     void setColumnWidth(std::uint16_t col, double width); // Excel character units
     void freezeRows(std::uint32_t rows);

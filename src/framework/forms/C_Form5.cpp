@@ -10,7 +10,19 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-QString NomeFormAtivo;
+namespace {
+// Constant-initialised and never destroyed: windows may be freed while the library
+// unloads, after the destructors of its namespace-scope objects have run.
+union UnloadSafeString
+{
+    constexpr UnloadSafeString() : value() {}
+    ~UnloadSafeString() {}
+    QString value;
+};
+constinit UnloadSafeString g_nomeFormAtivo;
+} // namespace
+
+QString &NomeFormAtivo = g_nomeFormAtivo.value;
 bool FormularioCriado = false;
 
 namespace {

@@ -13,7 +13,7 @@ class ToolbarButton;
 
 // Written by single-window forms, read by nobody inside the library: the component name
 // of the form shown last (emptied when it is destroyed), and whether any was created.
-extern QString NomeFormAtivo;
+extern QString &NomeFormAtivo;
 extern bool FormularioCriado;
 
 // A single window: the exit button, Esc through the exit button's click, and the Enter

@@ -7,8 +7,8 @@ namespace framework {
 
 // The marker lines of statements written for the library's list windows: a condition
 // goes after the first, an ordering after the second.
-inline const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
-inline const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
+inline constexpr QLatin1StringView kWhereMarker{"/* Clausula WHERE */"};
+inline constexpr QLatin1StringView kOrderByMarker{"/* Clausula ORDER BY */"};
 
 // A field name written into SQL as a quoted identifier (inner quotes doubled).
 QString quoteIdentifier(const QString &name);

@@ -28,6 +28,15 @@ QFont buttonFont()
     return font;
 }
 
+QFont optionFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(9);
+    font.setBold(true);
+    return font;
+}
+
 void applyFormFont(QWidget *widget, const QColor &textColor)
 {
     widget->setFont(formFont());

@@ -25,6 +25,9 @@ QColor navy();
 QFont formFont();
 // Toolbar captions: the form font, bold.
 QFont buttonFont();
+// The small bold captions of the search dialogs' letter-case options: "Tahoma" at 9
+// pixels, falling back like the form font.
+QFont optionFont();
 // The form font in a widget and a text colour for its labels.
 void applyFormFont(QWidget *widget, const QColor &textColor);
 void setBackground(QWidget *widget, const QColor &color);

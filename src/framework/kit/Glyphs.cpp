@@ -1,5 +1,7 @@
 #include "framework/kit/Glyphs.h"
 
+#include "framework/kit/FormStyle.h"
+
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -29,7 +31,7 @@ void draw(QPainter &p, Glyph glyph, const Ink &ink)
     p.setPen(pen);
     p.setBrush(ink.fill);
     switch (glyph) {
-    case Glyph::None:
+    default:
         break;
     case Glyph::Exit: { // door with an arrow leaving it
         p.drawRect(QRectF(2, 1.5, 8, 13));
@@ -131,12 +133,167 @@ QPixmap glyphPixmap(Glyph glyph, int size, qreal ratio, const Ink &ink)
     return pixmap;
 }
 
+// The preview's glyphs, drawn at their size rather than scaled from a grid.
+void drawPreviewGlyph(QPainter &p, Glyph glyph, double s, const QColor &ink)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    auto triangle = [&](double x, double dir) { // pointing left (dir -1) or right (+1)
+        QPainterPath path;
+        const double tip = dir < 0 ? x : x + 0.32 * s;
+        const double base = dir < 0 ? x + 0.32 * s : x;
+        path.moveTo(tip, 0.5 * s);
+        path.lineTo(base, 0.2 * s);
+        path.lineTo(base, 0.8 * s);
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    switch (glyph) {
+    case Glyph::PreviewExit: {
+        p.setBrush(QColor(150, 90, 40));
+        p.drawRect(QRectF(0.18 * s, 0.1 * s, 0.42 * s, 0.8 * s)); // door
+        p.setBrush(QColor(255, 220, 120));
+        p.drawEllipse(QPointF(0.5 * s, 0.52 * s), 0.04 * s, 0.04 * s);
+        p.setBrush(QColor(200, 20, 20));
+        QPainterPath arrow;
+        arrow.moveTo(0.95 * s, 0.5 * s);
+        arrow.lineTo(0.72 * s, 0.3 * s);
+        arrow.lineTo(0.72 * s, 0.42 * s);
+        arrow.lineTo(0.55 * s, 0.42 * s);
+        arrow.lineTo(0.55 * s, 0.58 * s);
+        arrow.lineTo(0.72 * s, 0.58 * s);
+        arrow.lineTo(0.72 * s, 0.7 * s);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+        break;
+    }
+    case Glyph::PreviewPrint:
+        p.setBrush(Qt::white);
+        p.setPen(QPen(ink, s / 24));
+        p.drawRect(QRectF(0.28 * s, 0.08 * s, 0.44 * s, 0.32 * s)); // paper
+        p.setBrush(QColor(120, 120, 130));
+        p.drawRoundedRect(QRectF(0.1 * s, 0.38 * s, 0.8 * s, 0.34 * s), s / 16, s / 16); // body
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(0.28 * s, 0.62 * s, 0.44 * s, 0.3 * s));
+        p.setPen(QPen(ink, s / 32));
+        p.drawLine(QPointF(0.34 * s, 0.72 * s), QPointF(0.66 * s, 0.72 * s));
+        p.drawLine(QPointF(0.34 * s, 0.8 * s), QPointF(0.6 * s, 0.8 * s));
+        break;
+    case Glyph::First:
+        p.drawRect(QRectF(0.18 * s, 0.2 * s, 0.1 * s, 0.6 * s));
+        triangle(0.3 * s, -1);
+        triangle(0.56 * s, -1);
+        break;
+    case Glyph::Prior:
+        triangle(0.34 * s, -1);
+        break;
+    case Glyph::Next:
+        triangle(0.34 * s, 1);
+        break;
+    case Glyph::Last:
+        triangle(0.14 * s, 1);
+        triangle(0.4 * s, 1);
+        p.drawRect(QRectF(0.72 * s, 0.2 * s, 0.1 * s, 0.6 * s));
+        break;
+    case Glyph::FindPrior:
+    case Glyph::FindNext: {
+        QPainterPath chevron;
+        const bool up = glyph == Glyph::FindPrior;
+        const double a = up ? 0.62 : 0.38, b = up ? 0.36 : 0.64;
+        chevron.moveTo(0.2 * s, a * s);
+        chevron.lineTo(0.5 * s, b * s);
+        chevron.lineTo(0.8 * s, a * s);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink, s / 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(chevron);
+        break;
+    }
+    case Glyph::Mail: {
+        p.setBrush(Qt::white);
+        p.setPen(QPen(ink, s / 16));
+        const QRectF envelope(0.1 * s, 0.25 * s, 0.8 * s, 0.52 * s);
+        p.drawRect(envelope);
+        QPainterPath flap;
+        flap.moveTo(envelope.topLeft());
+        flap.lineTo(0.5 * s, 0.56 * s);
+        flap.lineTo(envelope.topRight());
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(flap);
+        break;
+    }
+    case Glyph::Archive:
+    case Glyph::Open: {
+        p.setPen(QPen(ink, s / 16));
+        p.setBrush(QColor(230, 190, 90));
+        p.drawRect(QRectF(0.1 * s, 0.3 * s, 0.8 * s, 0.55 * s)); // box or folder
+        if (glyph == Glyph::Archive) {
+            p.setBrush(QColor(200, 160, 70));
+            p.drawRect(QRectF(0.06 * s, 0.18 * s, 0.88 * s, 0.14 * s)); // lid
+            p.drawLine(QPointF(0.4 * s, 0.45 * s), QPointF(0.6 * s, 0.45 * s)); // handle
+        } else {
+            p.drawRect(QRectF(0.1 * s, 0.2 * s, 0.32 * s, 0.1 * s)); // tab
+            p.setBrush(QColor(250, 215, 120));
+            QPainterPath front;
+            front.moveTo(0.2 * s, 0.45 * s);
+            front.lineTo(0.98 * s, 0.45 * s);
+            front.lineTo(0.9 * s, 0.85 * s);
+            front.lineTo(0.1 * s, 0.85 * s);
+            front.closeSubpath();
+            p.drawPath(front);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QPixmap previewPixmap(Glyph glyph, int size, const QColor &ink)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    drawPreviewGlyph(p, glyph, size, ink);
+    return pixmap;
+}
+
+// A small check-box picture: ticked, empty, or half filled for the inversion.
+QPixmap tickPixmap(Glyph glyph, int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    p.setPen(QPen(style::navy(), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 2.5, 11, 11));
+    if (glyph == Glyph::TickAll) {
+        p.setPen(QPen(style::navy(), 2));
+        p.drawPolyline(QPolygonF{QPointF(4.5, 8), QPointF(7, 10.5), QPointF(11.5, 5)});
+    } else if (glyph == Glyph::InvertTicks) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(style::navy());
+        p.drawPolygon(QPolygonF{QPointF(3, 13), QPointF(13, 3), QPointF(13, 13)});
+    }
+    return picture;
+}
+
 } // namespace
 
 QIcon glyphIcon(Glyph glyph, int size)
 {
     if (glyph == Glyph::None)
         return {};
+    if (glyph >= Glyph::TickAll)
+        return QIcon(tickPixmap(glyph, size));
+    if (glyph >= Glyph::PreviewExit) {
+        QIcon icon;
+        icon.addPixmap(previewPixmap(glyph, size, style::navy()), QIcon::Normal);
+        icon.addPixmap(previewPixmap(glyph, size, QColor(160, 160, 160)), QIcon::Disabled);
+        return icon;
+    }
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     QIcon icon;
     icon.addPixmap(glyphPixmap(glyph, size, ratio, normalInk()), QIcon::Normal);
@@ -153,7 +310,7 @@ QPixmap errorBackground(const QSize &size)
     // A navy band on the left, fading to blue, with a large pale mark in it.
     const QRectF band(0, 0, 145, size.height());
     QLinearGradient gradient(band.topLeft(), band.bottomRight());
-    gradient.setColorAt(0, QColor(0x00, 0x00, 0x80));
+    gradient.setColorAt(0, style::navy());
     gradient.setColorAt(1, QColor(0x2a, 0x5d, 0xb0));
     p.fillRect(band, gradient);
     QFont mark;
@@ -166,7 +323,7 @@ QPixmap errorBackground(const QSize &size)
     // A thin line under the icon row and a frame: the window has no border of its own.
     p.setPen(QPen(QColor(0xc8, 0xd0, 0xe0), 1));
     p.drawLine(QPointF(159, 64.5), QPointF(size.width() - 15, 64.5));
-    p.setPen(QPen(QColor(0x00, 0x00, 0x80), 1));
+    p.setPen(QPen(style::navy(), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     return pixmap;

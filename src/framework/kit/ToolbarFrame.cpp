@@ -4,6 +4,7 @@
 #include "framework/kit/FormStyle.h"
 #include "framework/kit/FormToolbar.h"
 
+#include <QBoxLayout>
 #include <QPainter>
 #include <QWidget>
 
@@ -37,6 +38,14 @@ QWidget *panel(QWidget *parent, const char *name, int height)
     return w;
 }
 
+QWidget *bottomLine(QWidget *parent)
+{
+    auto *line = new BottomLine(parent);
+    line->setObjectName(QStringLiteral("Bevel_Panel"));
+    line->setFixedHeight(style::kBottomLineHeight);
+    return line;
+}
+
 } // namespace
 
 ToolbarFrame buildToolbarFrame(QWidget *form)
@@ -48,11 +57,25 @@ ToolbarFrame buildToolbarFrame(QWidget *form)
     setFormAlign(frame.Panel_TopToolBar, FormAlign::Top);
     frame.ToolBar1 = new FormToolbar(frame.Panel_ToolBar);
     setFormAlign(frame.ToolBar1, FormAlign::Top);
-    frame.Bevel_Panel = new BottomLine(frame.Panel_ToolBar);
-    frame.Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    frame.Bevel_Panel->setFixedHeight(style::kBottomLineHeight);
+    frame.Bevel_Panel = bottomLine(frame.Panel_ToolBar);
     setFormAlign(frame.Bevel_Panel, FormAlign::Bottom);
     return frame;
+}
+
+QWidget *addToolbarPanel(QBoxLayout *column, QWidget *form, const char *toolbarName)
+{
+    QWidget *toolPanel = panel(form, "Panel_ToolBar", style::kToolbarPanelHeight);
+    auto *rows = new QVBoxLayout(toolPanel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addWidget(panel(toolPanel, "Panel_TopToolBar", style::kToolbarTopMargin));
+    auto *toolBar = new QWidget(toolPanel);
+    toolBar->setObjectName(QString::fromLatin1(toolbarName));
+    style::setBackground(toolBar, Qt::white);
+    rows->addWidget(toolBar, 1);
+    rows->addWidget(bottomLine(toolPanel));
+    column->addWidget(toolPanel);
+    return toolBar;
 }
 
 } // namespace framework

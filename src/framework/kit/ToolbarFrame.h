@@ -1,5 +1,6 @@
 #pragma once
 
+class QBoxLayout;
 class QWidget;
 
 namespace framework {
@@ -18,5 +19,10 @@ struct ToolbarFrame
 };
 
 ToolbarFrame buildToolbarFrame(QWidget *form);
+
+// The same top for a window laid out by a box layout (the search dialogs): the white
+// panel, its top margin, a toolbar named toolbarName and the bottom line, added to
+// column. Returns the toolbar, whose buttons the caller places.
+QWidget *addToolbarPanel(QBoxLayout *column, QWidget *form, const char *toolbarName);
 
 } // namespace framework

@@ -1,8 +1,10 @@
 #include "framework/preview/U_Preview.h"
 
 #include "framework/kit/FormStyle.h"
+#include "framework/kit/Glyphs.h"
+#include "framework/kit/Placement.h"
+#include "framework/kit/WaitCursor.h"
 #include "framework/preview/NumEdit.h"
-#include "framework/preview/PreviewGlyphs.h"
 #include "framework/preview/PreviewMail.h"
 #include "framework/preview/PreviewOutline.h"
 #include "framework/preview/PreviewPrint.h"
@@ -40,55 +42,46 @@
 #include <cmath>
 #include <stdexcept>
 
-using framework::style::formFont;
-using preview::PreviewGlyph;
-using preview::previewIcon;
+using framework::Glyph;
 
 namespace {
 
 constexpr int kSliceMilliseconds = 25; // generation per turn of the event loop
-constexpr QColor kNavy(0, 0, 128);
 
 void setTextColor(QWidget *w, const QColor &color) { framework::style::setCaptionColor(w, color); }
 
-QFrame *loweredPanel(QWidget *parent, const char *name, const QRect &geometry)
+QFrame *loweredPanel(QWidget *parent, const char *name)
 {
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
+    auto *panel = framework::make<QFrame>(parent, name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(geometry);
     return panel;
 }
 
-QToolButton *speedButton(QWidget *parent, const char *name, const QRect &geometry, const QString &hint, PreviewGlyph glyph)
+QToolButton *speedButton(QWidget *parent, const char *name, const QString &hint, Glyph glyph)
 {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
+    auto *b = framework::make<QToolButton>(parent, name);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(geometry);
     b->setToolTip(hint);
-    b->setIcon(previewIcon(glyph, 16));
+    b->setIcon(framework::glyphIcon(glyph, 16));
     b->setIconSize(QSize(16, 16));
     return b;
 }
 
 // 65 pixels wide, or as wide as its caption needs in the form's font.
-QToolButton *toolbarButton(QWidget *parent, const char *name, int left, const QString &caption, const QString &hint,
-                           PreviewGlyph glyph)
+QToolButton *toolbarButton(QWidget *parent, const char *name, const QString &caption, const QString &hint, Glyph glyph)
 {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
+    auto *b = framework::make<QToolButton>(parent, name);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setText(caption);
     b->setToolTip(hint);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setIcon(previewIcon(glyph, 24));
+    b->setIcon(framework::glyphIcon(glyph, 24));
     b->setIconSize(QSize(24, 24));
     b->setFont(framework::style::buttonFont());
-    setTextColor(b, kNavy);
-    b->setGeometry(left, 2, framework::style::captionWidth(b->font(), caption, 65, 8), 50);
+    setTextColor(b, framework::style::navy());
+    b->resize(framework::style::captionWidth(b->font(), caption, 65, 8), 50);
     return b;
 }
 
@@ -109,6 +102,38 @@ std::vector<int> zoomSteps(const QComboBox &box)
     return steps;
 }
 
+using framework::ControlKind;
+
+// Where the toolbar's controls sit (pixels); the labels are as wide as their captions.
+constexpr framework::Placement kToolbarControls[] = {
+    {"B_Sair", ControlKind::Child, 0, 2, 0, 0},
+    {"B_Imprime", ControlKind::Child, 65, 2, 0, 0},
+    {"ToolButton7", ControlKind::Child, 130, 2, 8, 50},
+    {"Panel4", ControlKind::Child, 138, 2, 543, 50},
+    {"Panel2", ControlKind::Child, 0, 0, 155, 49},
+    {"Label2", ControlKind::Child, 53, 2, 0, 0},
+    {"SpeedButton3", ControlKind::Child, 7, 20, 25, 25},
+    {"SpeedButton4", ControlKind::Child, 34, 20, 25, 25},
+    {"NumEdit1", ControlKind::Child, 61, 19, 34, 24},
+    {"SpeedButton5", ControlKind::Child, 98, 20, 25, 25},
+    {"SpeedButton6", ControlKind::Child, 125, 20, 25, 25},
+    {"Panel3", ControlKind::Child, 158, 0, 138, 49},
+    {"Label3", ControlKind::Child, 51, 3, 0, 0},
+    {"AdrockComboBox1", ControlKind::Child, 7, 21, 124, 22},
+    {"Panel5", ControlKind::Child, 299, 0, 240, 49},
+    {"Label5", ControlKind::Child, 97, 3, 0, 0},
+    {"E_Localizar", ControlKind::Child, 7, 21, 168, 22},
+    {"B_LocalizarAnterior", ControlKind::Child, 180, 20, 25, 25},
+    {"B_LocalizarProxima", ControlKind::Child, 207, 20, 25, 25},
+    // Beyond the paging, zoom and search groups: e-mail and the archive.
+    {"ToolButton8", ControlKind::Child, 681, 2, 8, 50},
+    {"B_Envia", ControlKind::Child, 689, 2, 0, 0},
+};
+
+constexpr framework::Placement kStatusControls[] = {
+    {"L_Status", ControlKind::Child, 11, 2, 0, 0},
+};
+
 // The page box's value as a page number: its text form read as a 32-bit integer.
 int pageNumberOf(const TNumEdit &box)
 {
@@ -126,7 +151,7 @@ TF_Preview::TF_Preview(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Preview"));
     setWindowTitle(QStringLiteral("Visualização"));
-    setFont(formFont());
+    setFont(framework::style::formFont());
     resize(979, 692);
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -150,79 +175,59 @@ void TF_Preview::buildLayout()
     ToolBar1->setStyleSheet(QStringLiteral("#ToolBar1 { border-bottom: 1px solid palette(dark); }"));
     layout->addWidget(ToolBar1);
 
-    B_Sair = toolbarButton(ToolBar1, "B_Sair", 0, QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"), PreviewGlyph::Exit);
-    B_Imprime = toolbarButton(ToolBar1, "B_Imprime", 65, QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"),
-                              PreviewGlyph::Print);
-    ToolButton7 = new QFrame(ToolBar1);
-    ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
-    ToolButton7->setGeometry(130, 2, 8, 50);
+    B_Sair = toolbarButton(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"), Glyph::PreviewExit);
+    B_Imprime = toolbarButton(ToolBar1, "B_Imprime", QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"),
+                              Glyph::PreviewPrint);
+    ToolButton7 = framework::make<QFrame>(ToolBar1, "ToolButton7");
+    Panel4 = framework::make<QFrame>(ToolBar1, "Panel4");
 
-    Panel4 = new QFrame(ToolBar1);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setGeometry(138, 2, 543, 50);
-
-    Panel2 = loweredPanel(Panel4, "Panel2", QRect(0, 0, 155, 49));
-    Label2 = new QLabel(QStringLiteral("Paginação"), Panel2);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(53, 2);
-    setTextColor(Label2, kNavy);
-    SpeedButton3 = speedButton(Panel2, "SpeedButton3", QRect(7, 20, 25, 25), QStringLiteral("Primeira página"), PreviewGlyph::First);
-    SpeedButton4 = speedButton(Panel2, "SpeedButton4", QRect(34, 20, 25, 25), QStringLiteral("Página anterior"), PreviewGlyph::Prior);
-    NumEdit1 = new TNumEdit(Panel2);
-    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    NumEdit1->setGeometry(61, 19, 34, 24);
+    Panel2 = loweredPanel(Panel4, "Panel2");
+    Label2 = framework::make<QLabel>(Panel2, "Label2");
+    Label2->setText(QStringLiteral("Paginação"));
+    setTextColor(Label2, framework::style::navy());
+    SpeedButton3 = speedButton(Panel2, "SpeedButton3", QStringLiteral("Primeira página"), Glyph::First);
+    SpeedButton4 = speedButton(Panel2, "SpeedButton4", QStringLiteral("Página anterior"), Glyph::Prior);
+    NumEdit1 = framework::make<TNumEdit>(Panel2, "NumEdit1");
     NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
     NumEdit1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     NumEdit1->setDecimals(0);
     NumEdit1->setShowSeparator(true);
-    QFont boxFont = formFont();
+    QFont boxFont = framework::style::formFont();
     boxFont.setPixelSize(13);
     boxFont.setBold(true);
     NumEdit1->setFont(boxFont);
     NumEdit1->setValue(1);
-    SpeedButton5 = speedButton(Panel2, "SpeedButton5", QRect(98, 20, 25, 25), QStringLiteral("Próxima página"), PreviewGlyph::Next);
-    SpeedButton6 = speedButton(Panel2, "SpeedButton6", QRect(125, 20, 25, 25), QStringLiteral("Última página"), PreviewGlyph::Last);
+    SpeedButton5 = speedButton(Panel2, "SpeedButton5", QStringLiteral("Próxima página"), Glyph::Next);
+    SpeedButton6 = speedButton(Panel2, "SpeedButton6", QStringLiteral("Última página"), Glyph::Last);
 
-    Panel3 = loweredPanel(Panel4, "Panel3", QRect(158, 0, 138, 49));
-    Label3 = new QLabel(QStringLiteral("Zoom"), Panel3);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->move(51, 3);
-    setTextColor(Label3, kNavy);
-    AdrockComboBox1 = new PreviewZoomBox(Panel3);
-    AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
-    AdrockComboBox1->setGeometry(7, 21, 124, 22);
+    Panel3 = loweredPanel(Panel4, "Panel3");
+    Label3 = framework::make<QLabel>(Panel3, "Label3");
+    Label3->setText(QStringLiteral("Zoom"));
+    setTextColor(Label3, framework::style::navy());
+    AdrockComboBox1 = framework::make<PreviewZoomBox>(Panel3, "AdrockComboBox1");
     AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
     AdrockComboBox1->setEditable(false);
     AdrockComboBox1->addItems({QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira"),
                                QStringLiteral("Tamanho Normal"), QStringLiteral("10%"), QStringLiteral("25%"),
                                QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("150%")});
 
-    Panel5 = loweredPanel(Panel4, "Panel5", QRect(299, 0, 240, 49));
-    Label5 = new QLabel(QStringLiteral("Localizar"), Panel5);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->move(97, 3);
-    setTextColor(Label5, kNavy);
-    E_Localizar = new QLineEdit(Panel5);
-    E_Localizar->setObjectName(QStringLiteral("E_Localizar"));
-    E_Localizar->setGeometry(7, 21, 168, 22);
+    Panel5 = loweredPanel(Panel4, "Panel5");
+    Label5 = framework::make<QLabel>(Panel5, "Label5");
+    Label5->setText(QStringLiteral("Localizar"));
+    setTextColor(Label5, framework::style::navy());
+    E_Localizar = framework::make<QLineEdit>(Panel5, "E_Localizar");
     E_Localizar->setToolTip(QStringLiteral("Texto a localizar no relatório (Ctrl+F; F3 próxima, Shift+F3 anterior)"));
     E_Localizar->setPlaceholderText(QStringLiteral("Texto..."));
-    B_LocalizarAnterior = speedButton(Panel5, "B_LocalizarAnterior", QRect(180, 20, 25, 25),
-                                      QStringLiteral("Ocorrência anterior"), PreviewGlyph::FindPrior);
-    B_LocalizarProxima = speedButton(Panel5, "B_LocalizarProxima", QRect(207, 20, 25, 25),
-                                     QStringLiteral("Próxima ocorrência"), PreviewGlyph::FindNext);
+    B_LocalizarAnterior = speedButton(Panel5, "B_LocalizarAnterior", QStringLiteral("Ocorrência anterior"), Glyph::FindPrior);
+    B_LocalizarProxima = speedButton(Panel5, "B_LocalizarProxima", QStringLiteral("Próxima ocorrência"), Glyph::FindNext);
 
-    // Beyond the paging, zoom and search groups: e-mail and the archive.
-    ToolButton8 = new QFrame(ToolBar1);
-    ToolButton8->setObjectName(QStringLiteral("ToolButton8"));
-    ToolButton8->setGeometry(681, 2, 8, 50);
-    B_Envia = toolbarButton(ToolBar1, "B_Envia", 689, QStringLiteral("&Envia"),
-                            QStringLiteral("Enviar o relatório por e-mail (PDF)"), PreviewGlyph::Mail);
-    B_Arquiva = toolbarButton(ToolBar1, "B_Arquiva", B_Envia->geometry().right() + 1, QStringLiteral("&Arquiva"),
-                              QStringLiteral("Guardar o relatório em um arquivo de relatório (.raf)"),
-                              PreviewGlyph::Archive);
-    B_Abre = toolbarButton(ToolBar1, "B_Abre", B_Arquiva->geometry().right() + 1, QStringLiteral("A&bre"),
-                           QStringLiteral("Abrir um relatório arquivado"), PreviewGlyph::Open);
+    ToolButton8 = framework::make<QFrame>(ToolBar1, "ToolButton8");
+    B_Envia = toolbarButton(ToolBar1, "B_Envia", QStringLiteral("&Envia"), QStringLiteral("Enviar o relatório por e-mail (PDF)"),
+                            Glyph::Mail);
+    B_Arquiva = toolbarButton(ToolBar1, "B_Arquiva", QStringLiteral("&Arquiva"),
+                              QStringLiteral("Guardar o relatório em um arquivo de relatório (.raf)"), Glyph::Archive);
+    B_Abre = toolbarButton(ToolBar1, "B_Abre", QStringLiteral("A&bre"), QStringLiteral("Abrir um relatório arquivado"),
+                           Glyph::Open);
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
@@ -249,14 +254,18 @@ void TF_Preview::buildLayout()
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(15);
-    L_Status = new QLabel(QStringLiteral("..."), Panel1);
-    L_Status->setObjectName(QStringLiteral("L_Status"));
-    L_Status->move(11, 2);
-    QFont statusFont = formFont();
+    L_Status = framework::make<QLabel>(Panel1, "L_Status");
+    L_Status->setText(QStringLiteral("..."));
+    QFont statusFont = framework::style::formFont();
     statusFont.setBold(true);
     L_Status->setFont(statusFont);
     setTextColor(L_Status, Qt::black);
     layout->addWidget(Panel1);
+    framework::place(ToolBar1, kToolbarControls);
+    // Each after the one before, as wide as its caption makes it.
+    B_Arquiva->move(B_Envia->geometry().right() + 1, 2);
+    B_Abre->move(B_Arquiva->geometry().right() + 1, 2);
+    framework::place(Panel1, kStatusControls);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -491,17 +500,15 @@ void TF_Preview::finishGeneration()
 {
     if (!m_generator)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        framework::WaitCursor wait;
         while (m_generator && m_generator->step()) {
         }
     } catch (...) {
-        QApplication::restoreOverrideCursor();
         stopGeneration();
         Executed = false;
         throw;
     }
-    QApplication::restoreOverrideCursor();
     m_slices.stop();
     m_generator.reset();
     ppViewer1->setGenerating(false);
@@ -550,16 +557,13 @@ void TF_Preview::B_EnviaClick(QObject *)
     const auto pages = completePages();
     if (!pages)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const QString pdf = PreviewMail::send(this, *pages, pages->jobName());
-        QApplication::restoreOverrideCursor();
-        L_Status->setText(QStringLiteral("Relatório anexado ao e-mail: %1").arg(QDir::toNativeSeparators(pdf)));
-        L_Status->adjustSize();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
+    QString pdf;
+    {
+        framework::WaitCursor wait;
+        pdf = PreviewMail::send(this, *pages, pages->jobName());
     }
+    L_Status->setText(QStringLiteral("Relatório anexado ao e-mail: %1").arg(QDir::toNativeSeparators(pdf)));
+    L_Status->adjustSize();
 }
 
 void TF_Preview::B_ArquivaClick(QObject *)

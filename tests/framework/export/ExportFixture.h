@@ -8,7 +8,7 @@
 #include "framework/errors/U_Erro.h"
 #include "library/ExceptionRouting.h"
 #include "library/U_Datamodule_Library.h"
-#include "support/TestDatabase.h"
+#include "support/PluginSession.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,23 +77,24 @@ private:
 
 // The plug-in loaded in-process on a host connection of the test's own, a report form
 // to export from and a scratch folder.
-class ExportFixture : public ::testing::Test
+class ExportFixture : public testsupport::PluginSession
 {
 protected:
-    static QString conninfo()
-    {
-        static const QString info = testsupport::freshDatabase(QStringLiteral("export_tests"));
-        return info;
-    }
+    ExportFixture() : PluginSession(QStringLiteral("export_tests")) {}
 
     void SetUp() override
     {
-        host = std::make_unique<testsupport::Connection>(conninfo());
-        plugin::LibraryApplication::load();
-        ASSERT_NE(DataModule_Library, nullptr);
-        const char *failure = plugin::dbSync(host->get());
-        ASSERT_EQ(failure, nullptr) << failure;
-        library::setExceptionHandler([this](std::exception_ptr) { ++handled; });
+        PluginSession::SetUp();
+        library::setExceptionHandler([this](std::exception_ptr e) {
+            ++handled;
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception &x) {
+                lastError = QString::fromUtf8(x.what());
+            } catch (...) {
+                lastError.clear();
+            }
+        });
         ASSERT_TRUE(dir.isValid());
         form.reset(framework::createForm<TF_Print_Form5>());
         answerer = std::make_unique<ModalAnswerer>();
@@ -103,10 +104,7 @@ protected:
     {
         answerer.reset();
         form.reset();
-        plugin::libExit();
-        plugin::LibraryApplication::unload();
-        library::setExceptionHandler({});
-        host.reset();
+        PluginSession::TearDown();
     }
 
     std::unique_ptr<db::Query> query(const QString &sql)
@@ -136,11 +134,11 @@ protected:
         return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    std::unique_ptr<testsupport::Connection> host;
     std::unique_ptr<TF_Print_Form5, framework::FormReleaser<TF_Print_Form5>> form;
     std::unique_ptr<ModalAnswerer> answerer;
     QTemporaryDir dir;
     int handled = 0;
+    QString lastError; // of the last exception handled
 };
 
 } // namespace exporttest

@@ -1,14 +1,21 @@
 #include "ExportFixture.h"
 #include "XlsxReader.h"
+#include "support/SmallFileSystem.h"
 
 #include "framework/export/U_RelatorioExportar.h"
 #include "reportengine/Item.h"
 #include "reportengine/Report.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTest>
+#include <QToolButton>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -73,6 +80,49 @@ TEST_F(PdfExport, TheOverwriteQuestionGuardsAnExistingFile)
         EXPECT_EQ(answerer->shown.size(), 3u); // question, done
         EXPECT_NE(contents(file), QByteArray("keep me"));
     }
+}
+
+// A full disk, a link and a long name: the PDF is checked complete before the done
+// message, a link stays a link, and failures name the file and the cause.
+TEST_F(PdfExport, AFullDiskIsAFailureNamingTheFile)
+{
+    testsupport::SmallFileSystem disk("64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    write(disk.filePath(QStringLiteral("filler")), QByteArray(56 * 1024, 'f')); // leaves less than the PDF needs
+    const QString file = disk.filePath(QStringLiteral("r.pdf"));
+    write(file, "old");
+    answerer->answers = {QMessageBox::Yes};
+    try {
+        form->exportar_pdf(report, file);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Não foi possível gravar o arquivo \"%1\".\n%2")
+                                                   .arg(file, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    }
+    ASSERT_EQ(answerer->shown.size(), 1u); // the question only, no done message
+    EXPECT_EQ(contents(file), QByteArray("old"));
+    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("r.pdf")}));
+}
+
+TEST_F(PdfExport, ALinkStaysALinkAndLongNamesWork)
+{
+    write(path(QStringLiteral("real.pdf")), "old");
+    QFile::link(QStringLiteral("real.pdf"), path(QStringLiteral("link.pdf")));
+    const QString longName = QString(245, u'n') + QStringLiteral(".pdf");
+    for (const QString &name : {QStringLiteral("link.pdf"), longName}) {
+        SCOPED_TRACE(name.toStdString());
+        answerer->shown.clear();
+        answerer->answers = {QMessageBox::Yes};
+        form->exportar_pdf(report, path(name));
+        ASSERT_FALSE(answerer->shown.empty());
+        EXPECT_EQ(answerer->shown.back().text, QStringLiteral("Relatório exportado com sucesso"));
+        EXPECT_TRUE(pdfText(path(name)).contains(QStringLiteral("Relação exportada")));
+    }
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.pdf"))).isSymLink());
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("link.pdf"), longName, QStringLiteral("real.pdf")}));
+    EXPECT_EQ(handled, 0);
 }
 
 class ExportWindow : public PdfExport
@@ -147,6 +197,41 @@ TEST_F(ExportWindow, AnEmptyPathIsRefused)
     EXPECT_EQ(answerer->shown[0].text,
               QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"));
     EXPECT_TRUE(files().isEmpty());
+}
+
+// Driven by keys: the folder button never takes the focus, Alt+S saves (the window's
+// own action wins over "&Sair"), Esc leaves.
+TEST_F(ExportWindow, KeysSaveAndLeaveAndTheFolderButtonTakesNoFocus)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->caminho->setFocus();
+    // Pressed (a click would open the save dialog, released off the button).
+    QTest::mousePress(window->b_arquivo, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(QApplication::focusWidget(), window->caminho);
+    QTest::mouseRelease(window->b_arquivo, Qt::LeftButton, {}, QPoint(-20, -20));
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), window->b_arquivo);
+    }
+    window->caminho->setText(path(QStringLiteral("keys.xlsx")));
+
+    for (int press = 1; press <= 2; ++press) { // Qt alternates between clashing keys
+        SCOPED_TRACE(press);
+        answerer->answers = {QMessageBox::No};
+        QFile::remove(path(QStringLiteral("keys.xlsx")));
+        window->activateWindow(); // back from the message box
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->caminho->setFocus();
+        QTest::keyClick(window->caminho, Qt::Key_S, Qt::AltModifier);
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("keys.xlsx"))));
+        EXPECT_TRUE(window->isVisible());
+    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->caminho, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(handled, 0);
 }
 
 TEST_F(ExportWindow, TheSaveDialogDefaultsToXlsx)

@@ -1,9 +1,13 @@
 #include "ExportFixture.h"
 #include "XlsxReader.h"
+#include "support/SmallFileSystem.h"
 
 #include <QDate>
 #include <QDir>
 #include <QGuiApplication>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -131,26 +135,170 @@ TEST_F(SpreadsheetExport, AnEmptyQueryKeepsItsHeader)
     EXPECT_EQ(book.cells.size(), 2);
 }
 
-// A value the format cannot hold fails half-way: the old file stays, no temporary is left.
+// Values a spreadsheet cannot hold as they are come back exactly as the database has
+// them: as numbers only where the cell keeps every digit, else as their text.
+TEST_F(SpreadsheetExport, AwkwardValuesReadBackAsTheDatabaseHasThem)
+{
+    enum Kind { Number, Text, DateSerial };
+    struct Case
+    {
+        const char *sql;
+        Kind kind;
+        QString expected; // the number at 15 digits, the text, or the date's serial
+    };
+    const QString longText = QString(40000, QChar(0x00E9));
+    const Case cases[] = {
+        {"12345678901234567890::numeric(20,0)", Text, QStringLiteral("12345678901234567890")},
+        {"-0.1234567890123456::numeric", Text, QStringLiteral("-0.1234567890123456")},
+        {"123456789012345::numeric", Number, QStringLiteral("123456789012345")},
+        {"1234567890.12345::numeric(15,5)", Number, QStringLiteral("1234567890.12345")},
+        {"1234.5000::numeric(10,4)", Number, QStringLiteral("1234.5")},
+        {"1000000000000000000000::numeric", Number, QStringLiteral("1e+21")},
+        {"'NaN'::numeric", Text, QStringLiteral("NaN")},
+        {"'-Infinity'::numeric", Text, QStringLiteral("-Infinity")},
+        {"'NaN'::float8", Text, QStringLiteral("NaN")},
+        {"'Infinity'::float8", Text, QStringLiteral("Infinity")},
+        {"9007199254740993::int8", Text, QStringLiteral("9007199254740993")},
+        {"date 'infinity'", Text, QStringLiteral("infinity")},
+        {"timestamp '-infinity'", Text, QStringLiteral("-infinity")},
+        {"date '1899-12-30'", Text, QStringLiteral("30/12/1899")},
+        {"date '1900-02-28'", Text, QStringLiteral("28/02/1900")},
+        {"date '1900-03-01'", DateSerial, QStringLiteral("61")},
+        {"date '0001-01-01'", Text, QStringLiteral("01/01/0001")},
+        {"date '0044-03-15 BC'", Text, QStringLiteral("15/03/-0044")},
+        {"date '9999-12-31'", DateSerial, QStringLiteral("2958465")},
+        {"date '10000-01-01'", Text, QStringLiteral("01/01/10000")},
+        {"timestamp '1899-12-31 12:00:01'", Text, QStringLiteral("31/12/1899 12:00:01")},
+        {"'a_x0041_b'::text", Text, QStringLiteral("a_x0041_b")},
+        {"'_x00e9__X0041_x_x12_'::text", Text, QStringLiteral("_x00e9__X0041_x_x12_")},
+        {"repeat(chr(233), 40000)", Text, longText.left(32767)},
+    };
+    QStringList columns;
+    for (const Case &c : cases)
+        columns << QString::fromLatin1(c.sql) + QStringLiteral(" as c") + QString::number(columns.size());
+    auto q = query(QStringLiteral("select ") + columns.join(QStringLiteral(", ")));
+    const QString file = path(QStringLiteral("awkward.xlsx"));
+    answerer->answers = {QMessageBox::No};
+    form->exportar_excel2(*q, file);
+
+    ASSERT_EQ(answerer->shown.size(), 1u);
+    EXPECT_EQ(answerer->shown[0].text,
+              QStringLiteral("Exportação concluída! \r\n1 texto com mais de 32.767 caracteres foi cortado, na "
+                             "célula X2.\r\nDeseja visualizar a planilha?"));
+    const Workbook book = Workbook::read(file);
+    int column = 0;
+    for (const Case &c : cases) {
+        const QString ref = QChar(u'A' + column++) + QStringLiteral("2");
+        SCOPED_TRACE(std::string(c.sql) + " in " + ref.toStdString());
+        const exporttest::Cell cell = book.cells.value(ref);
+        switch (c.kind) {
+        case Number:
+            EXPECT_EQ(cell.type, QString());
+            EXPECT_EQ(QString::number(cell.value.toDouble(), 'g', 15), c.expected);
+            break;
+        case DateSerial:
+            EXPECT_EQ(cell.type, QString());
+            EXPECT_EQ(cell.value, c.expected);
+            EXPECT_EQ(cell.format, QStringLiteral("dd/mm/yyyy"));
+            break;
+        case Text:
+            EXPECT_EQ(cell.type, QStringLiteral("inlineStr"));
+            EXPECT_EQ(cell.value, c.expected);
+            break;
+        }
+    }
+}
+
+TEST_F(SpreadsheetExport, CutTextsAreCountedInTheDoneMessage)
+{
+    auto q = query(QStringLiteral("select g as n, case when g in (3, 5, 9) then repeat('x', 32768) "
+                                  "else repeat('y', 32767) end as texto from generate_series(1, 10) g"));
+    const QString file = path(QStringLiteral("cut.xlsx"));
+    form->exportar_excel(*q, file, 0);
+    ASSERT_EQ(answerer->shown.size(), 1u);
+    EXPECT_EQ(answerer->shown[0].text,
+              QStringLiteral("Relatório exportado com sucesso\r\n3 textos com mais de 32.767 caracteres foram "
+                             "cortados, o primeiro na célula B4."));
+    const Workbook book = Workbook::read(file);
+    EXPECT_EQ(book.cells["B4"].value, QString(32767, u'x'));
+    EXPECT_EQ(book.cells["B3"].value, QString(32767, u'y'));
+    EXPECT_EQ(book.cells["A11"].value, QStringLiteral("10"));
+}
+
+// Widths come from every row, also the far ones.
+TEST_F(SpreadsheetExport, ColumnWidthsFitEveryRow)
+{
+    auto q = query(QStringLiteral("select g as n, case when g = 1500 then repeat('w', 60) else 'short' end as texto "
+                                  "from generate_series(1, 2000) g"));
+    const struct
+    {
+        Routine routine;
+        double width;
+    } cases[] = {{Routine::Excel, 70}, {Routine::Excel2, 62}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.routine));
+        const QString file = path(QStringLiteral("wide.xlsx"));
+        answerer->answers = {QMessageBox::Yes, QMessageBox::No}; // replace; do not open
+        if (c.routine == Routine::Excel)
+            form->exportar_excel(*q, file, 0);
+        else
+            form->exportar_excel2(*q, file);
+        const double width = Workbook::read(file).widths.value(QStringLiteral("B"));
+        EXPECT_GE(width, c.width); // the writer rounds up to whole pixels
+        EXPECT_LT(width, c.width + 1);
+    }
+}
+
+// A full disk fails the export: the old file stays, no temporary is left, and the
+// message names the file and the cause.
 TEST_F(SpreadsheetExport, AFailedWriteLeavesTheTargetUntouched)
 {
-    auto q = query(QStringLiteral("select g as n, case when g = 500 then repeat('x', 40000) end as texto "
-                                  "from generate_series(1, 1000) g"));
-    const QString file = path(QStringLiteral("old.xlsx"));
+    testsupport::SmallFileSystem disk("64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    auto q = query(QStringLiteral("select g as n, md5(g::text) as texto from generate_series(1, 20000) g"));
+    const QString file = disk.filePath(QStringLiteral("old.xlsx"));
     write(file, "old contents");
+    const QString cause =
+        QStringLiteral("Não foi possível gravar o arquivo \"%1\".\n%2").arg(file, QString::fromLocal8Bit(std::strerror(ENOSPC)));
 
     form->exportar_excel2(*q, file);
     ASSERT_EQ(answerer->shown.size(), 1u);
     EXPECT_EQ(answerer->shown[0].icon, QMessageBox::Information);
     EXPECT_EQ(answerer->shown[0].text,
               QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou "
-                             "OpenOffice."));
+                             "OpenOffice.\r\n") + cause);
 
     answerer->answers = {QMessageBox::Yes}; // replace it
-    EXPECT_THROW(form->exportar_excel(*q, file, 0), std::runtime_error);
+    try {
+        form->exportar_excel(*q, file, 0);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), cause);
+    }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); // the wait cursor went with it
     EXPECT_EQ(contents(file), QByteArray("old contents"));
-    EXPECT_EQ(files(), QStringList{QStringLiteral("old.xlsx")});
+    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.xlsx")});
+}
+
+TEST_F(SpreadsheetExport, ALinkStaysALinkAndLongNamesWork)
+{
+    auto q = query(QStringLiteral("select 1 as a"));
+    write(path(QStringLiteral("real.xlsx")), "old");
+    QFile::link(QStringLiteral("real.xlsx"), path(QStringLiteral("link.xlsx")));
+    const QString longName = QString(240, u'n') + QStringLiteral(".xlsx");
+    for (const QString &name : {QStringLiteral("link.xlsx"), longName}) {
+        SCOPED_TRACE(name.toStdString());
+        answerer->shown.clear();
+        answerer->answers = {QMessageBox::No};
+        form->exportar_excel2(*q, path(name));
+        ASSERT_EQ(answerer->shown.size(), 1u);
+        EXPECT_EQ(answerer->shown[0].title, QStringLiteral(".:: Processo Concluído ::."));
+        EXPECT_EQ(Workbook::read(path(name)).cells["A2"].value, QStringLiteral("1"));
+    }
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.xlsx"))).isSymLink());
+    EXPECT_EQ(contents(path(QStringLiteral("real.xlsx"))).left(2), QByteArray("PK"));
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("link.xlsx"), longName, QStringLiteral("real.xlsx")}));
 }
 
 TEST_F(SpreadsheetExport, TargetsThatCannotBeWrittenEndInTheFailureMessage)
@@ -163,6 +311,8 @@ TEST_F(SpreadsheetExport, TargetsThatCannotBeWrittenEndInTheFailureMessage)
         form->exportar_excel2(*q, target);
         ASSERT_EQ(answerer->shown.size(), 1u);
         EXPECT_TRUE(answerer->shown[0].text.startsWith(QStringLiteral("Erro ao Gerar Arquivo!")));
+        EXPECT_TRUE(answerer->shown[0].text.contains(QStringLiteral("\"%1\"").arg(target)));
+        EXPECT_FALSE(answerer->shown[0].text.contains(QStringLiteral(".part")));
     }
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("folder"))).isDir());
     EXPECT_TRUE(files().isEmpty());

@@ -1,6 +1,7 @@
 #include "XlsxReader.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -69,6 +70,21 @@ QVector<Style> readStyles(const QByteArray &xml)
     return styles;
 }
 
+// Text as a spreadsheet program shows it: "_xHHHH_" stands for the character HHHH.
+QString unescape(const QString &stored)
+{
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = escape.globalMatch(stored); it.hasNext();) {
+        const auto m = it.next();
+        out += QStringView(stored).mid(from, m.capturedStart() - from);
+        out += QChar(char16_t(m.captured(1).toUShort(nullptr, 16)));
+        from = m.capturedEnd();
+    }
+    return out + stored.mid(from);
+}
+
 } // namespace
 
 Workbook Workbook::read(const QString &file)
@@ -84,7 +100,7 @@ Workbook Workbook::read(const QString &file)
         QXmlStreamReader ss(member(file, QStringLiteral("xl/sharedStrings.xml")));
         while (!ss.atEnd())
             if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
-                shared << ss.readElementText();
+                shared << unescape(ss.readElementText());
     } catch (const std::runtime_error &) { // inline strings only
     }
 
@@ -108,6 +124,8 @@ Workbook Workbook::read(const QString &file)
                 cell.value = r.readElementText();
                 if (cell.type == u"s")
                     cell.value = shared.value(cell.value.toInt());
+                else if (cell.type == u"inlineStr")
+                    cell.value = unescape(cell.value);
                 book.cells[ref] = cell;
             } else if (r.name() == u"autoFilter") {
                 book.autofilter = a.value(QLatin1String("ref")).toString();
