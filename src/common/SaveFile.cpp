@@ -19,7 +19,7 @@ namespace common {
 namespace {
 
 constexpr int kMaxLinkHops = 40; // as the kernel's own limit
-const QString kTempSuffix = QStringLiteral(".XXXXXX.part");
+constexpr char kTempSuffix[] = ".XXXXXX.part";
 
 QString systemCause(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -41,7 +41,7 @@ QString readLink(const QString &link, int *error)
 // file-name limit whatever the target's length.
 QByteArray tempTemplate(const QString &folder, const QString &name, long nameMax)
 {
-    const QByteArray suffix = QFile::encodeName(kTempSuffix);
+    const QByteArray suffix = QFile::encodeName(QString::fromLatin1(kTempSuffix));
     const long room = nameMax - 1 - suffix.size();
     QString prefix = name;
     while (!prefix.isEmpty() && QFile::encodeName(prefix).size() > room) {

@@ -526,7 +526,11 @@ TEST_F(PlainWindowTest, ImprimeWithoutAPrinterSavesThePdfInTheDocumentsFolder)
         });
         const auto save = whenShown<QFileDialog>([&](QFileDialog *dialog) {
             startedIn = dialog->directory().absolutePath();
-            dialog->selectFile(pdf);
+            // Typed in, as a user would: without waiting for the folder view to load.
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(pdf);
+            else
+                dialog->selectFile(pdf);
             static_cast<QDialog *>(dialog)->accept();
         });
         QTest::mouseClick(w.B_Imprime, Qt::LeftButton);

@@ -26,8 +26,9 @@ constexpr long long kExactDoubleLimit = 1LL << 53;
 constexpr int kCellDigits = 15;
 // The 1900 date system: serials before this day count a 29 February 1900 that never
 // was, and there is no year 10000.
-const QDate kFirstCellDate(1900, 3, 1);
-const QDate kLastCellDate(9999, 12, 31);
+// Functions, not namespace-scope objects: no unit initialises one by code.
+QDate firstCellDate() { return QDate(1900, 3, 1); }
+QDate lastCellDate() { return QDate(9999, 12, 31); }
 
 using Style = XlsxWriter::Style;
 
@@ -199,7 +200,7 @@ public:
         }
         case db::FieldType::Date: {
             const QDate d = value.toDate();
-            if (d >= kFirstCellDate && d <= kLastCellDate) {
+            if (d >= firstCellDate() && d <= lastCellDate()) {
                 m_writer.writeDate(row, col, d);
                 m_widths.value(col, 10);
             } else {
@@ -209,7 +210,7 @@ public:
         }
         case db::FieldType::DateTime: {
             const QDateTime dt = value.toDateTime();
-            if (dt.date() >= kFirstCellDate && dt.date() <= kLastCellDate) {
+            if (dt.date() >= firstCellDate() && dt.date() <= lastCellDate()) {
                 m_writer.writeDateTime(row, col, dt);
                 m_widths.value(col, 19);
             } else {
@@ -308,7 +309,7 @@ public:
                 }
             }
             const QDate day(part[0], part[1], part[2]);
-            if (!(day >= kFirstCellDate && day <= kLastCellDate))
+            if (!(day >= firstCellDate() && day <= lastCellDate()))
                 return false;
             m_writer.writeDateTime(row, col, part[0], part[1], part[2], part[3], part[4], second,
                                    date ? Style::Date : Style::DateTime);
