@@ -1,10 +1,13 @@
 #include "library/LanguageDispatcher.h"
 
+#include "library/QtTranslations.h"
+
 namespace library {
 
 LanguageDispatcher::LanguageDispatcher(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("siLangDispatcher_Main"));
+    new QtTranslations(*this); // a child: Qt's own dialogs follow the language too
 }
 
 void LanguageDispatcher::setActiveLanguage(int language)

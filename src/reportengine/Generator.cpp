@@ -399,8 +399,18 @@ struct Generator::Impl
             if (s->item->resetGroup() == g.group->name)
                 s->total.reset();
         QString title = g.group->outlineTitle.isEmpty() ? g.group->name : g.group->outlineTitle;
-        if (!title.isEmpty() && !g.group->field.isEmpty())
-            title += QStringLiteral(": ") + formatter->format(g.key);
+        if (!title.isEmpty() && !g.group->field.isEmpty()) {
+            QVariant shown = g.key;
+            // A group on an id is better named by a readable column of the same row.
+            if (!g.group->outlineField.isEmpty() && g.source) {
+                const int at = g.source->fieldIndex(g.group->outlineField);
+                if (at < 0)
+                    throw ReportError(QStringLiteral("The data source of the group '%1' has no field '%2'.")
+                                          .arg(g.group->name, g.group->outlineField));
+                shown = g.source->value(at);
+            }
+            title += QStringLiteral(": ") + formatter->format(shown);
+        }
         addOutline(title, run.outlineBase + index);
         outlineLevel = run.outlineBase + index + 1;
         co_await printBand(g.header, x0);

@@ -24,6 +24,7 @@ struct Group
     Band footer;
     bool reprintHeader = false;
     QString outlineTitle;           // preview outline text before the value; empty: name
+    QString outlineField;           // the value that names the entry; empty: the group's field
 
     static Group onField(const QString &name, const QString &field)
     {

@@ -208,6 +208,7 @@ std::shared_ptr<Section> shippingDetailsSection(DataSource *details)
     Group perContainer = Group::onField(QStringLiteral("container"), QStringLiteral("IDCONTAINER"));
     perContainer.reprintHeader = true;
     perContainer.outlineTitle = QStringLiteral("Container");
+    perContainer.outlineField = QStringLiteral("NUMCONTAINER");
     perContainer.header = Band(12.435);
     perContainer.header << hline({0, 0, 197.379, 0.265})
                         << label(QStringLiteral("Container"), {2.381, 3.44, 15.875, 3.969}).font(arial(9).bold())

@@ -3,14 +3,14 @@
 #include "framework/kit/FormStyle.h"
 #include "framework/kit/Glyphs.h"
 #include "framework/kit/Placement.h"
+#include "framework/kit/Translator.h"
+#include "framework/preview/PreviewPrint.h"
 #include "library/ExceptionRouting.h"
 #include "library/GlobalRoutines.h"
 #include "library/U_Datamodule_Library.h"
 #include "reportengine/Generator.h"
 #include "reportengine/PageModel.h"
 #include "reportengine/PdfDevice.h"
-#include "reportengine/PrinterDevice.h"
-#include "reportengine/ReportError.h"
 #include "reports/DispatcherReportLayout.h"
 #include "reports/DispatcherStatements.h"
 #include "search/C_PesquisaGlobal5.h"
@@ -21,8 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QToolButton>
 
 TF_VUzuzeRuv *F_VUzuzeRuv = nullptr;
@@ -31,6 +29,13 @@ namespace {
 
 const framework::FormSpec kForm = {"F_VUzuzeRuv", "Relatório Despachante - Exportação", 495, 221,
                                    framework::FormBorder::Single, framework::SystemMenu};
+
+// The title follows the inherited translator in every language, at creation and on each
+// change: its Portuguese text is this window's own caption, as a translator takes the
+// design language's texts from the form it is built on.
+const framework::TranslationEntry kTitle[] = {
+    {"", framework::TranslatedProperty::Caption, {"Relatório Despachante - Exportação", "Reporte", "Report"}},
+};
 
 using framework::ControlKind;
 
@@ -61,6 +66,7 @@ TF_VUzuzeRuv::TF_VUzuzeRuv(QWidget *parent)
     , Q_Atualiza_Datas(dataBase())
 {
     applySpec(kForm);
+    siLang_F_Print_Form5->addEntries(kTitle); // after the base's entry, so it wins
 
     framework::place(this, kControls);
     Label2 = framework::control<QLabel>(this, "Label2");
@@ -249,16 +255,8 @@ std::shared_ptr<reportengine::PageModel> TF_VUzuzeRuv::generate()
 
 void TF_VUzuzeRuv::PrintReport(const reportengine::PageModel &pages)
 {
-    if (!reportengine::PrinterDevice::hasPrinters())
-        throw reportengine::ReportError(reportengine::PrinterDevice::noPrinterMessage());
-    QPrinter printer(QPrinter::HighResolution);
-    reportengine::PrinterDevice::prepare(pages, printer);
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(1, pages.pageCount());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    reportengine::PrinterDevice::print(pages, printer);
+    // As the preview prints: without a printer it offers to save the report as PDF.
+    PreviewPrint::print(this, pages);
 }
 
 void TF_VUzuzeRuv::SaveAsPdf(const QString &fileName)

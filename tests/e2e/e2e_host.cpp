@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextStream>
@@ -303,7 +304,7 @@ void Host::clerkDay()
         m_clerk.check(QStringLiteral("a missing invoice previews the empty report"), p != nullptr);
         QTest::keyClick(p, Qt::Key_Escape);
     });
-    // Printing with no printer installed: the error window says so.
+    // Printing with no printer installed: the window says so and offers a PDF instead.
     m_clerk.step(QStringLiteral("Imprime with no printer"),
                  [] { return Clerk::window(QStringLiteral("F_VUzuzeRuv")) && !Clerk::window(QStringLiteral("F_Preview")); },
                  [] {
@@ -313,12 +314,12 @@ void Host::clerkDay()
                      QTest::keyClicks(edit, QStringLiteral("24001"));
                      QTest::mouseClick(Clerk::child<QToolButton>(w, QStringLiteral("B_Imprime")), Qt::LeftButton);
                  });
-    m_clerk.step(QStringLiteral("the error window names the missing printer"),
-                 [] { return Clerk::window(QStringLiteral("F_Erro")); }, [this] {
-                     QWidget *e = Clerk::window(QStringLiteral("F_Erro"));
-                     const QString message = text(Clerk::child<QWidget>(e, QStringLiteral("Memo1")));
+    m_clerk.step(QStringLiteral("the question names the missing printer"),
+                 [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }, [this] {
+                     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                     const QString message = box->text();
                      m_clerk.check(QStringLiteral("no-printer message"), message.contains(u"impressora"), message);
-                     QTest::mouseClick(Clerk::child<QAbstractButton>(e, QStringLiteral("SpeedButton1")), Qt::LeftButton);
+                     box->button(QMessageBox::No)->click();
                  });
     closeWindow();
     openModal(QStringLiteral("Ex_F_VUzuzeRuv modal returns when the clerk closes the window"));

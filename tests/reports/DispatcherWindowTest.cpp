@@ -10,6 +10,7 @@
 #include "reportengine/PdfComparison.h"
 #include "reportengine/PdfDevice.h"
 #include "reportengine/PageModel.h"
+#include "reportengine/PrinterDevice.h"
 #include "reportengine/Report.h"
 #include "reports/DispatcherReportLayout.h"
 #include "reports/U_VUzuzeRuv.h"
@@ -20,8 +21,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -459,6 +463,84 @@ TEST_F(DispatcherWindowTest, DemoInvoicesAsPdfReadAsQtsPdfEngineWritesThem)
         EXPECT_EQ(pdfcheck::structureProblems(ours), QString());
         EXPECT_LT(pdfcheck::differingPixels(ours, qt), 0.002);
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The same window, printing for real (no printer here: it offers a PDF instead).
+class PlainWindowTest : public DispatcherWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        plain.reset();
+        DispatcherWindowTest::TearDown();
+    }
+    TF_VUzuzeRuv &openPlain()
+    {
+        plain.reset(framework::createForm<TF_VUzuzeRuv>(nullptr));
+        plain->show();
+        QApplication::processEvents();
+        return *plain;
+    }
+    std::unique_ptr<TF_VUzuzeRuv, framework::FormReleaser<TF_VUzuzeRuv>> plain;
+};
+
+TEST_F(PlainWindowTest, TitleFollowsTheTranslatorInEveryLanguageAndAfterASecondDBSync)
+{
+    auto &language = DataModule_Library->siLangDispatcher_Main;
+    language.setActiveLanguage(3);
+    TF_VUzuzeRuv &w = openPlain();
+    EXPECT_EQ((QStringList{w.windowTitle(), w.B_Visualiza->text()}), (QStringList{"Report", "&View"}));
+    language.setActiveLanguage(2);
+    EXPECT_EQ((QStringList{w.windowTitle(), w.B_Visualiza->text()}), (QStringList{"Reporte", "&Ver"}));
+    // A second DBSync without a language row: Portuguese, the window's own caption.
+    ASSERT_EQ(plugin::dbSync(host->get()), nullptr);
+    EXPECT_EQ(language.activeLanguage(), 1);
+    EXPECT_EQ((QStringList{w.windowTitle(), w.B_Visualiza->text()}),
+              (QStringList{"Relatório Despachante - Exportação", "&Visualiza"}));
+    // Opened in Portuguese, the same.
+    plain.reset();
+    EXPECT_EQ(openPlain().windowTitle(), QStringLiteral("Relatório Despachante - Exportação"));
+}
+
+TEST_F(PlainWindowTest, ImprimeWithoutAPrinterSavesThePdfInTheDocumentsFolder)
+{
+    if (reportengine::PrinterDevice::hasPrinters())
+        GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString documents = QDir(home.path()).filePath(QStringLiteral("Documents"));
+    TF_VUzuzeRuv &w = openPlain();
+    w.EdtInvoice->setText(QStringLiteral("24001"));
+    QString asked, startedIn;
+    const QString pdf = QDir(documents).filePath(QStringLiteral("24001.pdf"));
+    {
+        const auto answer = whenShown<QMessageBox>([&](QMessageBox *box) {
+            asked = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        const auto save = whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            startedIn = dialog->directory().absolutePath();
+            // Typed in, as a user would: without waiting for the folder view to load.
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(pdf);
+            else
+                dialog->selectFile(pdf);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QTest::mouseClick(w.B_Imprime, Qt::LeftButton);
+    }
+    qputenv("HOME", oldHome);
+    EXPECT_TRUE(asked.startsWith(reportengine::PrinterDevice::noPrinterMessage())) << asked.toStdString();
+    EXPECT_EQ(startedIn, documents);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 

@@ -94,6 +94,7 @@ void FormBase::showEvent(QShowEvent *event)
         }
     }
     QDialog::showEvent(event);
+    style::showFocus(this);
     if (OnShow && !event->spontaneous())
         library::guarded([this] { OnShow(this); })();
 }

@@ -1,5 +1,8 @@
 #include "framework/kit/FormStyle.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -48,6 +51,29 @@ void setBackground(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setCaptionColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+    }
+    widget->setPalette(palette);
+}
+
+void showFocus(QWidget *window)
+{
+    // Styles draw the focus frame once the keyboard has moved the focus in the window.
+    window->window()->setAttribute(Qt::WA_KeyboardFocusChange, true);
+}
+
+int captionWidth(const QFont &font, const QString &caption, int designed, int padding)
+{
+    QString shown = caption;
+    shown.remove(QLatin1Char('&')); // the accelerator's mark takes no room
+    return std::max(designed, QFontMetrics(font).horizontalAdvance(shown) + padding);
 }
 
 } // namespace framework::style

@@ -31,6 +31,14 @@ QFont optionFont();
 // The form font in a widget and a text colour for its labels.
 void applyFormFont(QWidget *widget, const QColor &textColor);
 void setBackground(QWidget *widget, const QColor &color);
+// A caption colour for active and inactive windows only, so a disabled control still
+// draws in the disabled colour.
+void setCaptionColor(QWidget *widget, const QColor &color);
+// The focus frame shows from the window's first showing on, not only after a Tab.
+void showFocus(QWidget *window);
+// Pixels a caption needs in a font: at least `designed`, wider when the font's glyphs
+// (a substitute for the designed font) need more, plus `padding`.
+int captionWidth(const QFont &font, const QString &caption, int designed, int padding = 0);
 
 } // namespace style
 } // namespace framework

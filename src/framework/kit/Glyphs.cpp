@@ -209,6 +209,41 @@ void drawPreviewGlyph(QPainter &p, Glyph glyph, double s, const QColor &ink)
         p.drawPath(chevron);
         break;
     }
+    case Glyph::Mail: {
+        p.setBrush(Qt::white);
+        p.setPen(QPen(ink, s / 16));
+        const QRectF envelope(0.1 * s, 0.25 * s, 0.8 * s, 0.52 * s);
+        p.drawRect(envelope);
+        QPainterPath flap;
+        flap.moveTo(envelope.topLeft());
+        flap.lineTo(0.5 * s, 0.56 * s);
+        flap.lineTo(envelope.topRight());
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(flap);
+        break;
+    }
+    case Glyph::Archive:
+    case Glyph::Open: {
+        p.setPen(QPen(ink, s / 16));
+        p.setBrush(QColor(230, 190, 90));
+        p.drawRect(QRectF(0.1 * s, 0.3 * s, 0.8 * s, 0.55 * s)); // box or folder
+        if (glyph == Glyph::Archive) {
+            p.setBrush(QColor(200, 160, 70));
+            p.drawRect(QRectF(0.06 * s, 0.18 * s, 0.88 * s, 0.14 * s)); // lid
+            p.drawLine(QPointF(0.4 * s, 0.45 * s), QPointF(0.6 * s, 0.45 * s)); // handle
+        } else {
+            p.drawRect(QRectF(0.1 * s, 0.2 * s, 0.32 * s, 0.1 * s)); // tab
+            p.setBrush(QColor(250, 215, 120));
+            QPainterPath front;
+            front.moveTo(0.2 * s, 0.45 * s);
+            front.lineTo(0.98 * s, 0.45 * s);
+            front.lineTo(0.9 * s, 0.85 * s);
+            front.lineTo(0.1 * s, 0.85 * s);
+            front.closeSubpath();
+            p.drawPath(front);
+        }
+        break;
+    }
     default:
         break;
     }

@@ -13,7 +13,7 @@ enum class Glyph {
     // The toolbars of the base forms.
     Exit, Search, Details, Print, Chart, View, Export, Send, Setup,
     // The preview window's, in its own look: navy shapes.
-    PreviewExit, PreviewPrint, First, Prior, Next, Last, FindPrior, FindNext,
+    PreviewExit, PreviewPrint, First, Prior, Next, Last, FindPrior, FindNext, Mail, Archive, Open,
     // The multi-selection buttons of the report filters' search dialog: check boxes.
     TickAll, TickNone, InvertTicks,
 };

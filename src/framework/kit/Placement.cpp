@@ -51,9 +51,7 @@ QWidget *make(QWidget *container, const Placement &p)
         button->setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFont(style::buttonFont());
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, style::navy());
-        button->setPalette(palette);
+        style::setCaptionColor(button, style::navy()); // disabled, it greys
         return button;
     }
     case ControlKind::IconButton: {

@@ -3,6 +3,7 @@
 #include "reportengine/PageModel.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace {
 constexpr int kPageRole = Qt::UserRole;
@@ -58,4 +59,21 @@ void PreviewOutline::pagesAdded()
             m_open.push_back(parent); // a level skipped: hang deeper entries on the same parent
         m_open.push_back(item);
     }
+}
+
+int PreviewOutline::preferredWidth() const
+{
+    int widest = 0;
+    std::vector<std::pair<const QTreeWidgetItem *, int>> open;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        open.emplace_back(topLevelItem(i), 1);
+    while (!open.empty()) {
+        const auto [item, depth] = open.back();
+        open.pop_back();
+        widest = std::max(widest, depth * indentation() + fontMetrics().horizontalAdvance(item->text(0)));
+        for (int i = 0; i < item->childCount(); ++i)
+            open.emplace_back(item->child(i), depth + 1);
+    }
+    const int pageColumn = std::max(header()->sectionSizeHint(1), fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    return widest + pageColumn + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 16;
 }

@@ -19,6 +19,8 @@ public:
     void setModel(std::shared_ptr<const reportengine::PageModel> model);
     // Takes in the entries that arrived with new pages.
     void pagesAdded();
+    // Pixels the panel needs to show every entry and its page number unclipped.
+    int preferredWidth() const;
 
 signals:
     void entryActivated(int page, double y); // 1-based page, millimetres

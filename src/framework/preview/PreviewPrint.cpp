@@ -14,12 +14,25 @@
 using reportengine::PdfDevice;
 using reportengine::PrinterDevice;
 
-QString PreviewPrint::defaultPdfPath()
+QString PreviewPrint::documentsFolder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Report.pdf"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Without it the file dialog would open in whatever folder the host runs in.
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return QDir::homePath();
+    return folder;
+}
+
+QString PreviewPrint::defaultPdfPath() { return QDir(documentsFolder()).filePath(QStringLiteral("Report.pdf")); }
+
+bool PreviewPrint::saveAsPdf(QWidget *parent, const reportengine::PageModel &model)
+{
+    const QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("Gravar em PDF"), defaultPdfPath(),
+                                                      QStringLiteral("Arquivo PDF (*.pdf)"));
+    if (file.isEmpty())
+        return false;
+    PdfDevice::write(model, file);
+    return true;
 }
 
 bool PreviewPrint::print(QWidget *parent, const reportengine::PageModel &model)
@@ -31,12 +44,7 @@ bool PreviewPrint::print(QWidget *parent, const reportengine::PageModel &model)
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer != QMessageBox::Yes)
             return false;
-        const QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("Gravar em PDF"), defaultPdfPath(),
-                                                          QStringLiteral("Arquivo PDF (*.pdf)"));
-        if (file.isEmpty())
-            return false;
-        PdfDevice::write(model, file);
-        return true;
+        return saveAsPdf(parent, model);
     }
     QPrinter printer(QPrinter::HighResolution);
     PrinterDevice::prepare(model, printer);

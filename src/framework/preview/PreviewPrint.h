@@ -17,5 +17,10 @@ class PreviewPrint
 public:
     // True when the report went to a printer or a file.
     static bool print(QWidget *parent, const reportengine::PageModel &model);
+    // Asks for a file name and writes the report there as PDF; false when cancelled.
+    static bool saveAsPdf(QWidget *parent, const reportengine::PageModel &model);
+    // The user's documents folder, made when it does not exist yet (the home folder
+    // when it cannot be).
+    static QString documentsFolder();
     static QString defaultPdfPath();
 };

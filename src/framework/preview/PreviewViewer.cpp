@@ -2,12 +2,15 @@
 
 #include "reportengine/PagePainter.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 PreviewViewer::PreviewViewer(QWidget *parent) : QAbstractScrollArea(parent)
 {
@@ -17,7 +20,7 @@ PreviewViewer::PreviewViewer(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(kScrollStep);
     horizontalScrollBar()->setSingleStep(kScrollStep);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::ClickFocus); // a click into the page keeps the paging keys working
     updateStatus();
 }
 
@@ -219,6 +222,107 @@ void PreviewViewer::showMatch(const std::optional<reportengine::PageModel::Match
 void PreviewViewer::scrollToY(double mm)
 {
     verticalScrollBar()->setValue(int(kDeadSpace + mm * scale()) - kDeadSpace);
+}
+
+double PreviewViewer::visibleTopY() const
+{
+    return std::max(0.0, (verticalScrollBar()->value() - kDeadSpace) / scale());
+}
+
+bool PreviewViewer::pagingKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    QScrollBar *v = verticalScrollBar();
+    QScrollBar *h = horizontalScrollBar();
+    const int bottom = v->maximum(); // range less the client height
+    const bool onlyCtrl = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_PageUp:
+        if (v->value() == 0) {
+            priorPage();
+            v->setValue(v->maximum());
+        } else {
+            v->setValue(v->value() - 10 * v->singleStep());
+        }
+        return true;
+    case Qt::Key_PageDown:
+        if (v->value() == bottom) {
+            nextPage();
+            v->setValue(0);
+        } else {
+            v->setValue(v->value() + 10 * v->singleStep());
+        }
+        return true;
+    case Qt::Key_Home:
+        if (onlyCtrl)
+            firstPage();
+        else
+            v->setValue(0);
+        return true;
+    case Qt::Key_End:
+        if (onlyCtrl)
+            lastPage();
+        else
+            v->setValue(v->maximum());
+        return true;
+    case Qt::Key_Left:
+        h->setValue(h->value() - h->singleStep());
+        return true;
+    case Qt::Key_Right:
+        h->setValue(h->value() + h->singleStep());
+        return true;
+    case Qt::Key_Up:
+        v->setValue(v->value() - v->singleStep());
+        return true;
+    case Qt::Key_Down:
+        v->setValue(v->value() + v->singleStep());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PreviewViewer::keyPressEvent(QKeyEvent *event)
+{
+    if (!pagingKey(event->key(), event->modifiers()))
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+void PreviewViewer::wheelEvent(QWheelEvent *event)
+{
+    const int delta = event->angleDelta().y();
+    if (event->modifiers() & Qt::ControlModifier) {
+        // One zoom step per notch (120 eighths of a degree), however finely it arrives.
+        m_zoomWheel += delta;
+        const int steps = m_zoomWheel / 120;
+        m_zoomWheel -= steps * 120;
+        if (steps != 0)
+            emit zoomStepRequested(steps);
+        event->accept();
+        return;
+    }
+    QScrollBar *v = verticalScrollBar();
+    const bool down = delta < 0;
+    const bool atEdge = down ? v->value() == v->maximum() : v->value() == 0;
+    const bool canTurn = down ? (m_page + 1 < pageCount() || m_generating) : m_page > 0;
+    if (delta == 0 || !atEdge || !canTurn) {
+        m_edgeWheel = 0;
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // A whole notch against the edge turns the page, so a touchpad's small moves do not
+    // flick through pages.
+    m_edgeWheel += delta;
+    if (std::abs(m_edgeWheel) >= 120) {
+        m_edgeWheel = 0;
+        if (down) {
+            nextPage();
+            v->setValue(0);
+        } else {
+            priorPage();
+            v->setValue(v->maximum());
+        }
+    }
+    event->accept();
 }
 
 void PreviewViewer::updateStatus()

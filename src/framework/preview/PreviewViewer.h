@@ -15,7 +15,8 @@ class PagePainter;
 // space of 30 pixels around it, painted from the page model at any zoom (nothing is
 // kept as a bitmap). Pages may keep arriving while it shows them (pagesAdded()).
 // Page numbers are 1-based; a page beyond those generated so far is shown as soon as
-// it arrives, unless the generation ends first.
+// it arrives, unless the generation ends first. The wheel scrolls and, at the top or
+// bottom of a page, turns it; Ctrl+wheel asks for a zoom step.
 class PreviewViewer : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -55,15 +56,26 @@ public:
     void showMatch(const std::optional<reportengine::PageModel::Match> &match);
     // Brings a height of the current page (millimetres) to the top of the view.
     void scrollToY(double mm);
+    // The height of the current page (millimetres) at the top of the view.
+    double visibleTopY() const;
+
+    // The paging keys of the page box, wherever the focus is in the window: Page
+    // Up/Down scroll and turn pages at the edges, Home/End, Ctrl+Home/Ctrl+End,
+    // arrows. False for any other key.
+    bool pagingKey(int key, Qt::KeyboardModifiers modifiers);
 
 signals:
     void pageChanged();
     void statusChanged();
+    // Ctrl+wheel: one step of the zoom list up (+1) or down (-1).
+    void zoomStepRequested(int steps);
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void relayout();
@@ -80,4 +92,6 @@ private:
     int m_zoomPercentage = 100;
     QString m_status;
     std::optional<reportengine::PageModel::Match> m_match;
+    int m_edgeWheel = 0; // wheel turned against the top or bottom edge, in eighths of a degree
+    int m_zoomWheel = 0;
 };

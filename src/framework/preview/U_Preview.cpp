@@ -5,22 +5,32 @@
 #include "framework/kit/Placement.h"
 #include "framework/kit/WaitCursor.h"
 #include "framework/preview/NumEdit.h"
+#include "framework/preview/PreviewMail.h"
 #include "framework/preview/PreviewOutline.h"
 #include "framework/preview/PreviewPrint.h"
+#include "framework/preview/PreviewSearchResults.h"
 #include "framework/preview/PreviewThumbnails.h"
 #include "framework/preview/PreviewViewer.h"
+#include "framework/preview/PreviewZoomBox.h"
 #include "library/ExceptionRouting.h"
 #include "reportengine/Generator.h"
+#include "reportengine/PageArchive.h"
 #include "reportengine/Report.h"
+#include "reportengine/ReportError.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
@@ -28,7 +38,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <climits>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 using framework::Glyph;
@@ -37,13 +48,7 @@ namespace {
 
 constexpr int kSliceMilliseconds = 25; // generation per turn of the event loop
 
-void setTextColor(QWidget *w, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::ButtonText, color);
-    w->setPalette(p);
-}
+void setTextColor(QWidget *w, const QColor &color) { framework::style::setCaptionColor(w, color); }
 
 QFrame *loweredPanel(QWidget *parent, const char *name)
 {
@@ -63,6 +68,7 @@ QToolButton *speedButton(QWidget *parent, const char *name, const QString &hint,
     return b;
 }
 
+// 65 pixels wide, or as wide as its caption needs in the form's font.
 QToolButton *toolbarButton(QWidget *parent, const char *name, const QString &caption, const QString &hint, Glyph glyph)
 {
     auto *b = framework::make<QToolButton>(parent, name);
@@ -73,19 +79,35 @@ QToolButton *toolbarButton(QWidget *parent, const char *name, const QString &cap
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setIcon(framework::glyphIcon(glyph, 24));
     b->setIconSize(QSize(24, 24));
-    QFont f = framework::style::formFont();
-    f.setBold(true);
-    b->setFont(f);
+    b->setFont(framework::style::buttonFont());
     setTextColor(b, framework::style::navy());
+    b->resize(framework::style::captionWidth(b->font(), caption, 65, 8), 50);
     return b;
+}
+
+// The zoom list's percentages, in list order ("Tamanho Normal" and the like are not steps).
+std::vector<int> zoomSteps(const QComboBox &box)
+{
+    std::vector<int> steps;
+    for (int i = 0; i < box.count(); ++i) {
+        QString text = box.itemText(i);
+        if (!text.endsWith(QLatin1Char('%')))
+            continue;
+        text.chop(1);
+        bool ok = false;
+        const int percent = text.toInt(&ok);
+        if (ok)
+            steps.push_back(percent);
+    }
+    return steps;
 }
 
 using framework::ControlKind;
 
 // Where the toolbar's controls sit (pixels); the labels are as wide as their captions.
 constexpr framework::Placement kToolbarControls[] = {
-    {"B_Sair", ControlKind::Child, 0, 2, 65, 50},
-    {"B_Imprime", ControlKind::Child, 65, 2, 65, 50},
+    {"B_Sair", ControlKind::Child, 0, 2, 0, 0},
+    {"B_Imprime", ControlKind::Child, 65, 2, 0, 0},
     {"ToolButton7", ControlKind::Child, 130, 2, 8, 50},
     {"Panel4", ControlKind::Child, 138, 2, 543, 50},
     {"Panel2", ControlKind::Child, 0, 0, 155, 49},
@@ -103,6 +125,9 @@ constexpr framework::Placement kToolbarControls[] = {
     {"E_Localizar", ControlKind::Child, 7, 21, 168, 22},
     {"B_LocalizarAnterior", ControlKind::Child, 180, 20, 25, 25},
     {"B_LocalizarProxima", ControlKind::Child, 207, 20, 25, 25},
+    // Beyond the paging, zoom and search groups: e-mail and the archive.
+    {"ToolButton8", ControlKind::Child, 681, 2, 8, 50},
+    {"B_Envia", ControlKind::Child, 689, 2, 0, 0},
 };
 
 constexpr framework::Placement kStatusControls[] = {
@@ -179,7 +204,7 @@ void TF_Preview::buildLayout()
     Label3 = framework::make<QLabel>(Panel3, "Label3");
     Label3->setText(QStringLiteral("Zoom"));
     setTextColor(Label3, framework::style::navy());
-    AdrockComboBox1 = framework::make<QComboBox>(Panel3, "AdrockComboBox1");
+    AdrockComboBox1 = framework::make<PreviewZoomBox>(Panel3, "AdrockComboBox1");
     AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
     AdrockComboBox1->setEditable(false);
     AdrockComboBox1->addItems({QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira"),
@@ -196,6 +221,14 @@ void TF_Preview::buildLayout()
     B_LocalizarAnterior = speedButton(Panel5, "B_LocalizarAnterior", QStringLiteral("Ocorrência anterior"), Glyph::FindPrior);
     B_LocalizarProxima = speedButton(Panel5, "B_LocalizarProxima", QStringLiteral("Próxima ocorrência"), Glyph::FindNext);
 
+    ToolButton8 = framework::make<QFrame>(ToolBar1, "ToolButton8");
+    B_Envia = toolbarButton(ToolBar1, "B_Envia", QStringLiteral("&Envia"), QStringLiteral("Enviar o relatório por e-mail (PDF)"),
+                            Glyph::Mail);
+    B_Arquiva = toolbarButton(ToolBar1, "B_Arquiva", QStringLiteral("&Arquiva"),
+                              QStringLiteral("Guardar o relatório em um arquivo de relatório (.raf)"), Glyph::Archive);
+    B_Abre = toolbarButton(ToolBar1, "B_Abre", QStringLiteral("A&bre"), QStringLiteral("Abrir um relatório arquivado"),
+                           Glyph::Open);
+
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     PageControl1 = new QTabWidget(Splitter1);
@@ -205,8 +238,11 @@ void TF_Preview::buildLayout()
     Miniaturas->setObjectName(QStringLiteral("Miniaturas"));
     Estrutura = new PreviewOutline(PageControl1);
     Estrutura->setObjectName(QStringLiteral("Estrutura"));
+    Ocorrencias = new PreviewSearchResults(PageControl1);
+    Ocorrencias->setObjectName(QStringLiteral("Ocorrencias"));
     PageControl1->addTab(Miniaturas, QStringLiteral("Páginas"));
     PageControl1->addTab(Estrutura, QStringLiteral("Estrutura"));
+    PageControl1->addTab(Ocorrencias, QStringLiteral("Localizar"));
     ppViewer1 = new PreviewViewer(Splitter1);
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
     Splitter1->addWidget(PageControl1);
@@ -226,6 +262,9 @@ void TF_Preview::buildLayout()
     setTextColor(L_Status, Qt::black);
     layout->addWidget(Panel1);
     framework::place(ToolBar1, kToolbarControls);
+    // Each after the one before, as wide as its caption makes it.
+    B_Arquiva->move(B_Envia->geometry().right() + 1, 2);
+    B_Abre->move(B_Arquiva->geometry().right() + 1, 2);
     framework::place(Panel1, kStatusControls);
 
     PopupMenu1 = new QMenu(this);
@@ -252,6 +291,9 @@ void TF_Preview::buildLayout()
     Localizar1 = action("Localizar1", QStringLiteral("Localizar"), QKeySequence(Qt::CTRL | Qt::Key_F));
     LocalizarProxima1 = action("LocalizarProxima1", QStringLiteral("Localizar próxima"), QKeySequence(Qt::Key_F3));
     LocalizarAnterior1 = action("LocalizarAnterior1", QStringLiteral("Localizar anterior"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    AumentaZoom1 = action("AumentaZoom1", QStringLiteral("Aumentar o zoom"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    AumentaZoom1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    DiminuiZoom1 = action("DiminuiZoom1", QStringLiteral("Diminuir o zoom"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     setContextMenuPolicy(Qt::CustomContextMenu);
 
     // NumEdit1 is the first focusable control of the window.
@@ -292,13 +334,24 @@ void TF_Preview::bindHandlers()
                 ppViewer1->gotoPage(page);
                 ppViewer1->scrollToY(y);
             }));
+    connect(B_Envia, &QToolButton::clicked, this, guarded([this] { B_EnviaClick(B_Envia); }));
+    connect(B_Arquiva, &QToolButton::clicked, this, guarded([this] { B_ArquivaClick(B_Arquiva); }));
+    connect(B_Abre, &QToolButton::clicked, this, guarded([this] { B_AbreClick(B_Abre); }));
+    connect(AumentaZoom1, &QAction::triggered, this, [this] { stepZoom(1); });
+    connect(DiminuiZoom1, &QAction::triggered, this, [this] { stepZoom(-1); });
+    connect(ppViewer1, &PreviewViewer::zoomStepRequested, this, [this](int steps) { stepZoom(steps); });
+    connect(Ocorrencias, &PreviewSearchResults::hitActivated, this, guarded([this](int index) { showHit(index); }));
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { m_sidePanelSized = true; });
     connect(Localizar1, &QAction::triggered, this, [this] {
         E_Localizar->setFocus(Qt::ShortcutFocusReason);
         E_Localizar->selectAll();
     });
     connect(E_Localizar, &QLineEdit::returnPressed, this, guarded([this] { find(true); }));
     connect(E_Localizar, &QLineEdit::textChanged, this, [this] {
-        m_match.reset();
+        m_hits.clear();
+        m_hitsNeedle.clear();
+        m_hitIndex = -1;
+        Ocorrencias->clearResults();
         ppViewer1->showMatch(std::nullopt);
     });
     connect(LocalizarProxima1, &QAction::triggered, this, guarded([this] { find(true); }));
@@ -325,6 +378,7 @@ bool TF_Preview::isGenerating() const { return m_generator && m_generator->isRun
 void TF_Preview::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    framework::style::showFocus(this);
     if (!e->spontaneous())
         library::guarded([this] { FormShow(this); })();
 }
@@ -360,7 +414,6 @@ void TF_Preview::NumEdit1Enter(QObject *)
     if (Executed || !m_report)
         return;
     stopGeneration();
-    m_match.reset();
     auto generator = std::make_unique<reportengine::Generator>(*m_report);
     bool more = false;
     try {
@@ -369,19 +422,12 @@ void TF_Preview::NumEdit1Enter(QObject *)
         while (more && generator->model()->pageCount() == 0)
             more = generator->step();
     } catch (...) {
-        m_model.reset();
-        ppViewer1->setModel(nullptr);
-        Miniaturas->setModel(nullptr);
-        Estrutura->setModel(nullptr);
+        setModelEverywhere(nullptr);
         throw;
     }
-    m_model = generator->model();
     if (more)
         m_generator = std::move(generator);
-    ppViewer1->setModel(m_model);
-    Miniaturas->setModel(m_model);
-    Estrutura->setModel(m_model);
-    Miniaturas->setCurrentPage(ppViewer1->absolutePageNo());
+    setModelEverywhere(more ? m_generator->model() : generator->model());
     ppViewer1->setGenerating(more);
     if (more)
         m_slices.start();
@@ -404,10 +450,7 @@ void TF_Preview::generateSlice()
         // The next entry into the page box starts again from the beginning.
         stopGeneration();
         Executed = false;
-        m_model.reset();
-        ppViewer1->setModel(nullptr);
-        Miniaturas->setModel(nullptr);
-        Estrutura->setModel(nullptr);
+        setModelEverywhere(nullptr);
         throw;
     }
     if (!more) {
@@ -423,6 +466,34 @@ void TF_Preview::pagesArrived()
     ppViewer1->pagesAdded();
     Miniaturas->pagesAdded();
     Estrutura->pagesAdded();
+    fitSidePanel();
+}
+
+void TF_Preview::setModelEverywhere(std::shared_ptr<reportengine::PageModel> model)
+{
+    m_model = std::move(model);
+    m_hits.clear();
+    m_hitsNeedle.clear();
+    m_hitIndex = -1;
+    Ocorrencias->clearResults();
+    ppViewer1->setModel(m_model);
+    Miniaturas->setModel(m_model);
+    Estrutura->setModel(m_model);
+    Miniaturas->setCurrentPage(ppViewer1->absolutePageNo());
+    fitSidePanel();
+}
+
+void TF_Preview::fitSidePanel()
+{
+    // Wide enough to read the outline's entries, until the user sizes the panel.
+    if (m_sidePanelSized || !m_model)
+        return;
+    const int wanted = std::min(Estrutura->preferredWidth(), std::max(PreviewThumbnails::kThumbnailWidth + 50, width() * 2 / 5));
+    QList<int> sizes = Splitter1->sizes();
+    if (sizes.size() == 2 && wanted > sizes[0]) {
+        const int total = std::max(sizes[0] + sizes[1], width()); // before the first layout both are 0
+        Splitter1->setSizes({wanted, std::max(0, total - wanted)});
+    }
 }
 
 void TF_Preview::finishGeneration()
@@ -448,58 +519,10 @@ void TF_Preview::NumEdit1Exit(QObject *) { ppViewer1->gotoPage(pageNumberOf(*Num
 
 void TF_Preview::NumEdit1KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
 {
-    QScrollBar *v = ppViewer1->verticalScrollBar();
-    QScrollBar *h = ppViewer1->horizontalScrollBar();
-    const int bottom = v->maximum(); // range less the client height
-    const bool onlyCtrl = (Shift & ~Qt::KeypadModifier) == Qt::ControlModifier;
-    switch (Key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
         NumEdit1Exit(Sender);
-        break;
-    case Qt::Key_PageUp:
-        if (v->value() == 0) {
-            ppViewer1->priorPage();
-            v->setValue(v->maximum());
-        } else {
-            v->setValue(v->value() - 10 * v->singleStep());
-        }
-        break;
-    case Qt::Key_PageDown:
-        if (v->value() == bottom) {
-            ppViewer1->nextPage();
-            v->setValue(0);
-        } else {
-            v->setValue(v->value() + 10 * v->singleStep());
-        }
-        break;
-    case Qt::Key_Home:
-        if (onlyCtrl)
-            ppViewer1->firstPage();
-        else
-            v->setValue(0);
-        break;
-    case Qt::Key_End:
-        if (onlyCtrl)
-            ppViewer1->lastPage();
-        else
-            v->setValue(v->maximum());
-        break;
-    case Qt::Key_Left:
-        h->setValue(h->value() - h->singleStep());
-        break;
-    case Qt::Key_Right:
-        h->setValue(h->value() + h->singleStep());
-        break;
-    case Qt::Key_Up:
-        v->setValue(v->value() - v->singleStep());
-        break;
-    case Qt::Key_Down:
-        v->setValue(v->value() + v->singleStep());
-        break;
-    default:
-        break;
-    }
+    else
+        ppViewer1->pagingKey(Key, Shift);
 }
 
 void TF_Preview::ppViewer1PageChange(QObject *)
@@ -515,15 +538,76 @@ void TF_Preview::SpeedButton4Click(QObject *) { ppViewer1->priorPage(); }
 void TF_Preview::SpeedButton5Click(QObject *) { ppViewer1->nextPage(); }
 void TF_Preview::SpeedButton6Click(QObject *) { ppViewer1->lastPage(); }
 
-void TF_Preview::B_ImprimeClick(QObject *)
+std::shared_ptr<reportengine::PageModel> TF_Preview::completePages()
 {
-    if (!m_report)
-        return;
-    if (!Executed)
+    if (!Executed && m_report)
         NumEdit1Enter(NumEdit1);
     finishGeneration();
-    if (m_model)
-        PreviewPrint::print(this, *m_model);
+    return m_model;
+}
+
+void TF_Preview::B_ImprimeClick(QObject *)
+{
+    if (const auto pages = completePages())
+        PreviewPrint::print(this, *pages);
+}
+
+void TF_Preview::B_EnviaClick(QObject *)
+{
+    const auto pages = completePages();
+    if (!pages)
+        return;
+    QString pdf;
+    {
+        framework::WaitCursor wait;
+        pdf = PreviewMail::send(this, *pages, pages->jobName());
+    }
+    L_Status->setText(QStringLiteral("Relatório anexado ao e-mail: %1").arg(QDir::toNativeSeparators(pdf)));
+    L_Status->adjustSize();
+}
+
+void TF_Preview::B_ArquivaClick(QObject *)
+{
+    const auto pages = completePages();
+    if (!pages)
+        return;
+    const QString suggested = QDir(PreviewPrint::documentsFolder())
+                                  .filePath(QStringLiteral("ReportArchive.") + QLatin1String(reportengine::PageArchive::kExtension));
+    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Arquivar o relatório"), suggested,
+                                                QStringLiteral("Arquivo de relatório (*.raf)"));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".raf");
+    reportengine::PageArchive::write(*pages, file);
+    L_Status->setText(QStringLiteral("Relatório arquivado em %1").arg(QDir::toNativeSeparators(file)));
+    L_Status->adjustSize();
+}
+
+void TF_Preview::B_AbreClick(QObject *)
+{
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir relatório arquivado"),
+                                                      PreviewPrint::documentsFolder(),
+                                                      QStringLiteral("Arquivo de relatório (*.raf)"));
+    if (file.isEmpty())
+        return;
+    std::shared_ptr<reportengine::PageModel> pages;
+    try {
+        pages = reportengine::PageArchive::read(file);
+    } catch (const reportengine::ReportError &e) {
+        // A file that cannot be shown is the user's answer, not a fault of the program.
+        QMessageBox::warning(this, QStringLiteral("Abrir relatório arquivado"), e.message());
+        return;
+    }
+    showArchive(std::move(pages));
+}
+
+void TF_Preview::showArchive(std::shared_ptr<reportengine::PageModel> pages)
+{
+    stopGeneration();
+    Executed = true; // the page box must not generate the attached report over these
+    setModelEverywhere(std::move(pages));
+    ppViewer1->pagesAdded();
 }
 
 void TF_Preview::B_SairClick(QObject *) { reject(); }
@@ -556,6 +640,83 @@ void TF_Preview::AdrockComboBox1Change(QObject *)
     NumEdit1->setFocus(Qt::OtherFocusReason);
 }
 
+void TF_Preview::stepZoom(int steps)
+{
+    const std::vector<int> list = zoomSteps(*AdrockComboBox1);
+    if (list.empty() || steps == 0)
+        return;
+    const double unit = ppViewer1->logicalDpiX() / 25.4; // pixels per millimetre at 100%
+    int percent = int(std::lround(ppViewer1->scale() / unit * 100));
+    for (; steps > 0; --steps) {
+        const auto next = std::find_if(list.begin(), list.end(), [&](int p) { return p > percent; });
+        if (next != list.end())
+            percent = *next;
+    }
+    for (; steps < 0; ++steps) {
+        const auto prior = std::find_if(list.rbegin(), list.rend(), [&](int p) { return p < percent; });
+        if (prior != list.rend())
+            percent = *prior;
+    }
+    // The list shows the step; the focus stays where the user is.
+    const QSignalBlocker quiet(AdrockComboBox1);
+    AdrockComboBox1->setCurrentText(QString::number(percent) + QLatin1Char('%'));
+    ppViewer1->setZoomPercentage(percent);
+}
+
+void TF_Preview::collectHits(const QString &needle)
+{
+    m_hits.clear();
+    m_hitIndex = -1;
+    for (auto hit = m_model->findNext(needle, std::nullopt); hit; hit = m_model->findNext(needle, hit))
+        m_hits.push_back(*hit);
+    m_hitsNeedle = needle;
+    m_hitsPages = m_model->pageCount();
+    Ocorrencias->setResults(*m_model, m_hits);
+    PageControl1->setTabText(PageControl1->indexOf(Ocorrencias),
+                             QStringLiteral("Localizar (%1)").arg(m_hits.size()));
+}
+
+int TF_Preview::nextHit(bool forward) const
+{
+    const int count = int(m_hits.size());
+    const int page = ppViewer1->absolutePageNo() - 1;
+    // Still on the page of the hit shown: the next one after it.
+    if (m_hitIndex >= 0 && m_hits[std::size_t(m_hitIndex)].page == page)
+        return (m_hitIndex + (forward ? 1 : count - 1)) % count;
+    // Otherwise from the part of the page on screen: forward from its top, backward from
+    // its bottom, round the end of the report to the other side.
+    const double top = ppViewer1->visibleTopY();
+    const double bottom = top + ppViewer1->viewport()->height() / ppViewer1->scale();
+    if (forward) {
+        for (int i = 0; i < count; ++i) {
+            const auto &h = m_hits[std::size_t(i)];
+            if (h.page > page || (h.page == page && h.rect.top() >= top - 0.01))
+                return i;
+        }
+        return 0;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        const auto &h = m_hits[std::size_t(i)];
+        if (h.page < page || (h.page == page && h.rect.bottom() <= bottom + 0.01))
+            return i;
+    }
+    return count - 1;
+}
+
+void TF_Preview::showHit(int index)
+{
+    if (index < 0 || index >= int(m_hits.size()))
+        return;
+    m_hitIndex = index;
+    ppViewer1->showMatch(m_hits[std::size_t(index)]);
+    Ocorrencias->setCurrentHit(index);
+    L_Status->setText(QStringLiteral("Ocorrência %1 de %2 - página %3")
+                          .arg(index + 1)
+                          .arg(m_hits.size())
+                          .arg(m_hits[std::size_t(index)].page + 1));
+    L_Status->adjustSize();
+}
+
 void TF_Preview::find(bool forward)
 {
     const QString needle = E_Localizar->text();
@@ -563,24 +724,22 @@ void TF_Preview::find(bool forward)
         E_Localizar->setFocus(Qt::OtherFocusReason);
         return;
     }
-    std::optional<reportengine::PageModel::Match> from = m_match;
-    if (!from) {
-        // Start from the page on screen.
-        const int page = ppViewer1->absolutePageNo() - 1;
-        if (forward && page > 0)
-            from = reportengine::PageModel::Match{page - 1, INT_MAX - 1, 0, 0, {}};
-        else if (!forward && page + 1 < m_model->pageCount())
-            from = reportengine::PageModel::Match{page + 1, -1, 0, 0, {}};
+    // Pages may have arrived since the last search.
+    if (needle != m_hitsNeedle || m_hitsPages != m_model->pageCount()) {
+        const int shown = m_hitIndex;
+        const auto before = shown >= 0 ? std::optional(m_hits[std::size_t(shown)]) : std::nullopt;
+        collectHits(needle);
+        if (before)
+            for (int i = 0; i < int(m_hits.size()); ++i)
+                if (m_hits[std::size_t(i)].page == before->page && m_hits[std::size_t(i)].primitive == before->primitive
+                    && m_hits[std::size_t(i)].start == before->start)
+                    m_hitIndex = i;
     }
-    auto hit = m_model->findNext(needle, from, forward);
-    if (!hit && from)
-        hit = m_model->findNext(needle, std::nullopt, forward); // round the end to the other side
-    if (!hit) {
+    if (m_hits.empty()) {
         QApplication::beep();
         L_Status->setText(QStringLiteral("\"%1\" não encontrado").arg(needle));
         L_Status->adjustSize();
         return;
     }
-    m_match = hit;
-    ppViewer1->showMatch(hit);
+    showHit(nextHit(forward));
 }

@@ -18,6 +18,7 @@ class QSplitter;
 class QTabWidget;
 class QToolButton;
 class PreviewOutline;
+class PreviewSearchResults;
 class PreviewThumbnails;
 class PreviewViewer;
 class TNumEdit;
@@ -36,6 +37,12 @@ class Report;
 // and the rest follow from the event loop in slices, the status line counting them;
 // closing the window stops the work. A report that fails while generating raises to the
 // application's exception handler and the next entry into the page box starts again.
+//
+// Wherever the focus is, the paging keys of the page box work and the wheel turns pages
+// at their edges; Ctrl+wheel and Ctrl+plus/minus step through the zoom list. Text search
+// starts from the page on screen and lists its hits in a panel beside the viewer. The
+// report can be sent by e-mail as PDF, kept in an archive file and an archive shown again
+// without its data (showArchive).
 class TF_Preview : public QDialog
 {
     Q_OBJECT
@@ -54,12 +61,21 @@ public:
     bool isGenerating() const;
     // Lays out the remaining pages at once (printing needs all of them).
     void finishGeneration();
+    // Shows pages read from an archive instead of a report's (nothing is generated).
+    void showArchive(std::shared_ptr<reportengine::PageModel> pages);
+    // The hits of the last search, in report order, and the one shown (-1: none).
+    const std::vector<reportengine::PageModel::Match> &searchHits() const { return m_hits; }
+    int currentHit() const { return m_hitIndex; }
 
     // Components.
     QFrame *ToolBar1 = nullptr;
     QToolButton *B_Sair = nullptr;
     QToolButton *B_Imprime = nullptr;
     QFrame *ToolButton7 = nullptr;
+    QFrame *ToolButton8 = nullptr;
+    QToolButton *B_Envia = nullptr;      // e-mail as PDF
+    QToolButton *B_Arquiva = nullptr;    // save to an archive file
+    QToolButton *B_Abre = nullptr;       // show an archive file
     QFrame *Panel4 = nullptr;
     QFrame *Panel2 = nullptr;
     QLabel *Label2 = nullptr;
@@ -80,6 +96,7 @@ public:
     QTabWidget *PageControl1 = nullptr;  // thumbnails and outline
     PreviewThumbnails *Miniaturas = nullptr;
     PreviewOutline *Estrutura = nullptr;
+    PreviewSearchResults *Ocorrencias = nullptr;
     PreviewViewer *ppViewer1 = nullptr;
     QFrame *Panel1 = nullptr;
     QLabel *L_Status = nullptr;
@@ -93,6 +110,8 @@ public:
     QAction *Localizar1 = nullptr;       // Ctrl+F
     QAction *LocalizarProxima1 = nullptr; // F3
     QAction *LocalizarAnterior1 = nullptr; // Shift+F3
+    QAction *AumentaZoom1 = nullptr;     // Ctrl++
+    QAction *DiminuiZoom1 = nullptr;     // Ctrl+-
 
 protected:
     virtual void FormShow(QObject *Sender);
@@ -112,6 +131,9 @@ protected:
     virtual void Irparapgina1Click(QObject *Sender);
     virtual void Zoom1Click(QObject *Sender);
     virtual void AdrockComboBox1Change(QObject *Sender);
+    virtual void B_EnviaClick(QObject *Sender);
+    virtual void B_ArquivaClick(QObject *Sender);
+    virtual void B_AbreClick(QObject *Sender);
 
     void showEvent(QShowEvent *e) override;
     void done(int result) override;
@@ -123,11 +145,23 @@ private:
     void pagesArrived();
     void stopGeneration();
     void find(bool forward);
+    void collectHits(const QString &needle);
+    int nextHit(bool forward) const;
+    void showHit(int index);
+    void stepZoom(int steps);
+    void setModelEverywhere(std::shared_ptr<reportengine::PageModel> model);
+    void fitSidePanel();
+    // The whole report, generated to its end; null when there is none.
+    std::shared_ptr<reportengine::PageModel> completePages();
 
     bool Executed = false;
     reportengine::Report *m_report = nullptr;
     std::unique_ptr<reportengine::Generator> m_generator;
     std::shared_ptr<reportengine::PageModel> m_model;
     QTimer m_slices;
-    std::optional<reportengine::PageModel::Match> m_match;
+    std::vector<reportengine::PageModel::Match> m_hits;
+    QString m_hitsNeedle;
+    int m_hitsPages = 0;
+    int m_hitIndex = -1;
+    bool m_sidePanelSized = false; // by the user: left alone from then on
 };
