@@ -17,6 +17,7 @@
 #include "search/C_PesquisaGlobal5.h"
 #include "reportengine/PageChecks.h"
 #include "support/PluginSession.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,26 +55,7 @@ protected:
     }
 };
 
-// Runs `action` on the first visible top-level widget of type T as soon as one appears,
-// for as long as the returned watcher lives.
-template <typename T>
-[[nodiscard]] std::unique_ptr<QTimer> whenShown(std::function<void(T *)> action)
-{
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(20);
-    QTimer *t = timer.get();
-    QObject::connect(t, &QTimer::timeout, [t, action] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<T *>(w); found && found->isVisible()) {
-                t->stop();
-                action(found);
-                return;
-            }
-        }
-    });
-    timer->start();
-    return timer;
-}
+using testsupport::whenShown;
 
 class DispatcherWindowTest : public testsupport::PluginSession
 {

@@ -13,6 +13,7 @@
 #include "library/U_Datamodule_Library.h"
 #include "reports/U_VUzuzeRuv.h"
 #include "support/TestDatabase.h"
+#include "support/WhenShown.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -51,24 +52,7 @@ void save(QWidget *window, const QString &name)
     ASSERT_TRUE(window->grab().save(file)) << file.toStdString();
 }
 
-// Runs `action` once on the first visible window of type T.
-template <typename T>
-[[nodiscard]] std::unique_ptr<QTimer> whenShown(std::function<void(T *)> action)
-{
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(20);
-    QTimer *t = timer.get();
-    QObject::connect(t, &QTimer::timeout, [t, action] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<T *>(w); found && found->isVisible()) {
-                t->stop();
-                action(found);
-                return;
-            }
-    });
-    timer->start();
-    return timer;
-}
+using testsupport::whenShown;
 
 const char *kLanguages[] = {"pt", "es", "en"};
 

@@ -14,6 +14,7 @@
 #include "reportengine/PrinterDevice.h"
 #include "reportengine/Report.h"
 #include "support/QtPrinters.h"
+#include "support/WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -338,26 +339,7 @@ TEST(Preview, PrintingWithoutAPrinterSaysSo)
     EXPECT_TRUE(shown.startsWith(PrinterDevice::noPrinterMessage())) << shown.toStdString();
 }
 
-// Runs `action` on the first visible window of type T as soon as one appears, for as long
-// as the returned watcher lives.
-template <typename T>
-[[nodiscard]] std::unique_ptr<QTimer> whenShown(std::function<void(T *)> action)
-{
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(20);
-    QTimer *t = timer.get();
-    QObject::connect(t, &QTimer::timeout, [t, action] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<T *>(w); found && found->isVisible()) {
-                t->stop();
-                action(found);
-                return;
-            }
-        }
-    });
-    timer->start();
-    return timer;
-}
+using testsupport::whenShown;
 
 // An environment variable set for one test.
 struct ScopedEnv
