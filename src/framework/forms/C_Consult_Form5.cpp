@@ -6,9 +6,9 @@
 #include "framework/forms/FormSortSql.h"
 #include "framework/kit/FormToolbar.h"
 #include "framework/kit/ToolbarButton.h"
+#include "framework/kit/WaitCursor.h"
 #include "library/ExceptionRouting.h"
 
-#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -36,13 +36,6 @@ struct ClickBinding
 
 const ClickBinding kClicks[] = {
     {"B_Localiza", &TF_Consult_Form5::B_LocalizaClick},
-};
-
-// The hourglass for the length of a scope, also when it is left by an exception.
-struct WaitCursor
-{
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -83,7 +76,7 @@ void TF_Consult_Form5::B_LocalizaClick(QObject *) { clearActiveControl(); }
 
 void TF_Consult_Form5::CliqueTitulo(framework::FormGrid *grid, int column)
 {
-    WaitCursor hourglass;
+    framework::WaitCursor hourglass;
     auto *model = grid ? qobject_cast<framework::FormQueryModel *>(grid->model()) : nullptr;
     if (!model)
         return;
