@@ -6,8 +6,10 @@
 namespace db {
 
 // A statement with ":name" parameters rewritten to PostgreSQL's "$n" placeholders.
-// String literals, quoted identifiers, comments, dollar-quoted bodies and "::" casts
-// are left alone. A name used twice maps to the same placeholder.
+// String literals (E'...' with its backslash escapes too), quoted identifiers, nested
+// comments, dollar-quoted bodies, "::" casts and array slices are left alone. ":1" is
+// the parameter "1", except inside square brackets. A name used twice maps to the
+// same placeholder.
 struct NamedParams
 {
     QString text;       // the statement with $1, $2, ...
