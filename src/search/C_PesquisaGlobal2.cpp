@@ -110,6 +110,7 @@ void TF_PesquisaGlobal2::buildLayout()
     m_menuKeys->setMenu(Panel1, PopupMenu2);
 
     m_core.setGrid(DBGrid1);
+    m_core.setStatusLine(search::addStatusLine(frame));
     m_core.setWordControls({ComboBox1, ComboBox2, Word_Search, RadioMaiuscula, RadioMinuscula});
 }
 

@@ -103,6 +103,7 @@ void TF_PesquisaGlobal5::buildLayout()
     m_menuKeys->setMenu(Word_Search, PopupMenu2);
 
     m_core.setGrid(DBGrid1);
+    m_core.setStatusLine(search::addStatusLine(frame));
     m_core.setWordControls({ComboBox1, ComboBox2, Word_Search, RadioMaiuscula, RadioMinuscula});
     m_core.setAfterOpen([this] { QueryAfterOpen(); });
     Word_Search->setFocus();

@@ -1,4 +1,5 @@
 #include "search/C_PesquisaGlobal5Report.h"
+#include "search/GridText.h"
 
 #include "db/Error.h"
 #include "db/Query.h"
@@ -105,7 +106,7 @@ QStringList baseStatement(const QString &sql)
 }
 
 // The text form of a chosen value; a null reads as an empty text.
-QString textOf(const QVariant &value) { return search::QueryTableModel::displayText(value); }
+QString textOf(const QVariant &value) { return search::gridText(value); }
 
 } // namespace
 
@@ -206,6 +207,7 @@ void TF_PesquisaGlobal5Report::buildLayout()
     m_menuKeys->setMenu(Word_Search, PopupMenu2);
 
     m_core.setGrid(cxGrid1);
+    m_core.setStatusLine(search::addStatusLine(frame));
     m_core.setFitColumns(false); // the widths follow the number of columns, see setColumnWidths
     m_core.setWordControls({ComboBox1, ComboBox2, Word_Search, RadioMaiuscula, RadioMinuscula});
     Word_Search->setFocus();

@@ -1,6 +1,7 @@
 #include "search/MultiSelectTableModel.h"
 
 #include "common/Decimal.h"
+#include "search/GridText.h"
 #include "search/QueryTableModel.h"
 
 #include <QBrush>
@@ -146,7 +147,7 @@ QVariant MultiSelectTableModel::data(const QModelIndex &index, int role) const
     const bool checkBox = column == SelectionColumn && checkable();
     switch (role) {
     case Qt::DisplayRole:
-        return checkBox ? QVariant() : QVariant(QueryTableModel::displayText(sourceValue(row, column)));
+        return checkBox ? QVariant() : QVariant(gridText(sourceValue(row, column)));
     case Qt::CheckStateRole:
         return checkBox ? QVariant(m_marks.isTicked(row) ? Qt::Checked : Qt::Unchecked) : QVariant();
     case QueryTableModel::ValueRole:

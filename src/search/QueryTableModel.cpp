@@ -1,11 +1,9 @@
 #include "search/QueryTableModel.h"
 
-#include "common/Decimal.h"
 #include "db/Query.h"
+#include "search/GridText.h"
 #include "library/ExceptionRouting.h"
-#include "library/FormatSettings.h"
 
-#include <QDateTime>
 
 namespace search {
 
@@ -75,27 +73,6 @@ QVariant QueryTableModel::value(int row, int column) const
     return m_query->valueAt(row, column);
 }
 
-QString QueryTableModel::displayText(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    const QMetaType type = value.metaType();
-    if (type == QMetaType::fromType<common::Decimal>())
-        return value.value<common::Decimal>().toString().replace(u'.', u',');
-    switch (type.id()) {
-    case QMetaType::Double:
-        return QString::number(value.toDouble(), 'g', 15).replace(u'.', u',');
-    case QMetaType::QDate:
-        return library::formatDate(value.toDate());
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(library::shortDateFormat() + QStringLiteral(" hh:mm:ss"));
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return value.toString();
-    }
-}
-
 int QueryTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
 
 int QueryTableModel::columnCount(const QModelIndex &parent) const
@@ -109,7 +86,7 @@ QVariant QueryTableModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(value(index.row(), index.column()));
+        return gridText(value(index.row(), index.column()));
     case ValueRole:
         return value(index.row(), index.column());
     case Qt::TextAlignmentRole: {

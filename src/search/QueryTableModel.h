@@ -43,9 +43,6 @@ public:
     db::FieldType fieldType(int column) const;
     QVariant value(int row, int column) const; // null outside the rows read
 
-    // How a value reads in the grids: dates dd/MM/yyyy, decimal comma.
-    static QString displayText(const QVariant &value);
-
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -91,6 +92,8 @@ void SearchCore::start(QStringList lines)
     release();
     m_lines = std::move(lines);
     m_value = QVariant();
+    m_valueType = db::ParamType::Text;
+    showStatus({});
     m_query = std::make_unique<db::Query>(database);
     m_model.setQuery(m_query.get());
     reopen();
@@ -108,7 +111,7 @@ void SearchCore::reopen()
         throw std::logic_error("The search dialog has no open statement");
     m_query->setSql(m_lines);
     if (m_query->paramNames().contains(WordParam, Qt::CaseInsensitive))
-        m_query->setParam(WordParam, m_value, db::ParamType::Text);
+        m_query->setParam(WordParam, m_value, m_valueType);
     reopen(*m_query);
 }
 
@@ -143,9 +146,19 @@ QStringList SearchCore::withWordCondition(QStringList lines)
 {
     const LetterCase how = letterCase();
     const auto type = static_cast<db::FieldType>(m_word.field->currentData().toInt());
-    const Comparison compare = comparison(m_word.op->currentText(), foldCase(m_word.word->text(), how));
+    const Comparison compare = columnComparison(m_word.op->currentText(), m_word.word->text(), type, how);
     m_value = compare.value;
+    m_valueType = compare.type;
+    showStatus(compare.refusal);
     return withCondition(std::move(lines), conditionLine(m_word.field->currentText(), type, how, compare));
+}
+
+void SearchCore::showStatus(const QString &text)
+{
+    if (!m_statusLine)
+        return;
+    m_statusLine->setText(text);
+    m_statusLine->setVisible(!text.isEmpty());
 }
 
 void SearchCore::searchWord()
@@ -226,6 +239,16 @@ SearchGrid *addGrid(const DialogFrame &frame, const char *name, QAbstractItemMod
     grid->setModel(model);
     frame.column->addWidget(grid, 1);
     return grid;
+}
+
+QLabel *addStatusLine(const DialogFrame &frame)
+{
+    auto *line = framework::make<QLabel>(frame.column->parentWidget(), "StatusLine");
+    line->setContentsMargins(4, 2, 4, 2);
+    line->setWordWrap(true);
+    line->hide();
+    frame.column->addWidget(line);
+    return line;
 }
 
 void selectEntry(QComboBox *box, int index) { box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1); }

@@ -15,6 +15,7 @@
 class QAbstractItemModel;
 class QComboBox;
 class QDialog;
+class QLabel;
 class QVBoxLayout;
 class QLineEdit;
 class QRadioButton;
@@ -55,6 +56,8 @@ public:
 
     void setGrid(SearchGrid *grid) { m_grid = grid; }
     void setWordControls(const WordControls &controls) { m_word = controls; }
+    // Where a search says why it found nothing without asking the database.
+    void setStatusLine(QLabel *line) { m_statusLine = line; }
     // Column widths fitted to the first rows after each opening (the default), or left
     // to the dialog.
     void setFitColumns(bool fit) { m_fitColumns = fit; }
@@ -94,7 +97,8 @@ public:
     void release() noexcept;
 
     // The comparison and letter case the controls describe, on lines: the condition
-    // after the WHERE marker replaces any earlier one. Its value is bound from then on.
+    // after the WHERE marker replaces any earlier one. Its value is bound from then on;
+    // a word the column cannot compare is explained on the status line.
     QStringList withWordCondition(QStringList lines);
     // The controls' search on the kept statement, under the hourglass.
     void searchWord();
@@ -121,7 +125,11 @@ private:
     bool m_fitColumns = true;
     std::function<void()> m_afterOpen;
     QStringList m_lines;
+    QLabel *m_statusLine = nullptr;
     QVariant m_value; // the value bound to the word condition in m_lines
+    db::ParamType m_valueType = db::ParamType::Text;
+
+    void showStatus(const QString &text);
 };
 
 // The frame every search dialog has: the title "Pesquisa ", the form font, and a column
@@ -136,6 +144,8 @@ DialogFrame buildFrame(QDialog &dialog, const char *toolbarName, std::span<const
                        int panelHeight);
 // The grid named name over model, taking the rest of the frame's column.
 SearchGrid *addGrid(const DialogFrame &frame, const char *name, QAbstractItemModel *model);
+// The status line "StatusLine" under the grid, shown only while it has something to say.
+QLabel *addStatusLine(const DialogFrame &frame);
 
 // The two context menus of a search dialog, from its tables: PopupMenu1 with
 // Pesquisar1, OK1 and Cancela1, and PopupMenu2 of the search panel.

@@ -1,5 +1,7 @@
 #include "search/SearchSql.h"
 
+#include "search/GridText.h"
+
 #include <stdexcept>
 
 namespace search {
@@ -11,18 +13,18 @@ constexpr QLatin1StringView kIniciado{"Iniciado"};
 constexpr QLatin1StringView kFinalizado{"Finalizado"};
 constexpr QLatin1StringView kContendo{"Contendo"};
 
-// The column as text, written the way the grid shows dates.
-QString asText(const QString &quoted, db::FieldType type)
+// Compared in the column's own type when typed as is; the rest compare the grid's text.
+bool comparesOwnType(db::FieldType type)
 {
     switch (type) {
-    case db::FieldType::Text:
-        return quoted;
+    case db::FieldType::Integer:
+    case db::FieldType::Decimal:
+    case db::FieldType::Float:
     case db::FieldType::Date:
-        return QStringLiteral("to_char(%1, 'DD/MM/YYYY')").arg(quoted);
     case db::FieldType::DateTime:
-        return QStringLiteral("to_char(%1, 'DD/MM/YYYY HH24:MI:SS')").arg(quoted);
+        return true;
     default:
-        return QStringLiteral("CAST(%1 AS text)").arg(quoted);
+        return false;
     }
 }
 
@@ -66,8 +68,9 @@ QStringList searchStatement(const QString &sql, const QString &orderField)
     QStringList lines{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") pesquisa"), WhereMarker,
                       OrderByMarker};
     const QString order = orderField.trimmed();
+    // The caller's own text, as it wrote it: nothing inside is doubled.
     if (!order.isEmpty())
-        lines.append(QStringLiteral("ORDER BY ") + quoteIdentifier(order));
+        lines.append(QStringLiteral("ORDER BY \"") + order + u'"');
     return lines;
 }
 
@@ -120,34 +123,52 @@ Comparison comparison(const QString &op, const QString &word)
     // as it was in the ERP's database.
     const QString like = QStringLiteral("LIKE ") + param + QStringLiteral(" ESCAPE ''");
     if (op == kIniciado)
-        return {like, w + u'%', true};
+        return {like, w + u'%', true, db::ParamType::Text, {}};
     if (op == kFinalizado)
-        return {like, u'%' + w, true};
+        return {like, u'%' + w, true, db::ParamType::Text, {}};
     if (op == kContendo)
-        return {like, u'%' + w + u'%', true};
+        return {like, u'%' + w + u'%', true, db::ParamType::Text, {}};
     static const QStringList relational{QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral("<="),
                                         QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
     if (!relational.contains(op))
         throw std::invalid_argument(QStringLiteral("Operador de pesquisa inválido: \"%1\"").arg(op).toStdString());
     // An empty text was a null in the ERP's database: compared with it, no row matches.
-    return {op + u' ' + param, w.isEmpty() ? QVariant() : QVariant(w), false};
+    return {op + u' ' + param, w.isEmpty() ? QVariant() : QVariant(w), false, db::ParamType::Text, {}};
+}
+
+Comparison columnComparison(const QString &op, const QString &word, db::FieldType type, LetterCase letterCase)
+{
+    Comparison c = comparison(op, foldCase(word, letterCase));
+    if (c.pattern || letterCase != LetterCase::AsTyped || c.value.isNull() || !comparesOwnType(type))
+        return c;
+    const TypedWord typed = readTypedWord(c.value.toString(), type);
+    c.value = typed.value;
+    c.type = typed.type;
+    c.refusal = typed.problem;
+    return c;
 }
 
 QString conditionLine(const QString &fieldName, db::FieldType type, LetterCase letterCase,
                       const Comparison &comparison)
 {
+    if (!comparison.refusal.isEmpty())
+        return QStringLiteral("WHERE FALSE");
     const QString quoted = quoteIdentifier(fieldName);
     QString column;
     switch (letterCase) {
     case LetterCase::Upper:
-        column = QStringLiteral("Upper(") + asText(quoted, type) + u')';
+        column = QStringLiteral("Upper(") + gridTextSql(quoted, type) + u')';
         break;
     case LetterCase::Lower:
-        column = QStringLiteral("Lower(") + asText(quoted, type) + u')';
+        column = QStringLiteral("Lower(") + gridTextSql(quoted, type) + u')';
         break;
     case LetterCase::AsTyped:
-        // Compared with its own type the column reads the word under the usual conversion.
-        column = comparison.pattern ? asText(quoted, type) : quoted;
+        if (comparison.pattern || !comparesOwnType(type))
+            column = gridTextSql(quoted, type);
+        else if (type == db::FieldType::DateTime)
+            column = QStringLiteral("date_trunc('second', ") + quoted + u')'; // the grid shows whole seconds
+        else
+            column = quoted;
         break;
     }
     return QStringLiteral("WHERE ") + column + u' ' + comparison.text;

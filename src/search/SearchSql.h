@@ -28,8 +28,10 @@ enum class LetterCase { Upper, Lower, AsTyped };
 struct Comparison
 {
     QString text;         // "LIKE :palavra_pesquisa ESCAPE ''", "<= :palavra_pesquisa", ...
-    QVariant value;       // the text bound as WordParam; null binds SQL NULL
+    QVariant value;       // the value bound as WordParam; null binds SQL NULL
     bool pattern = false; // LIKE: the column is compared as text
+    db::ParamType type = db::ParamType::Text; // how value is bound
+    QString refusal;      // not empty: the word cannot be compared, no row matches
 };
 
 // "name" with every double quote inside doubled.
@@ -61,9 +63,15 @@ QString foldCase(const QString &word, LetterCase letterCase);
 // std::invalid_argument for any other operator text: it is written into the statement.
 Comparison comparison(const QString &op, const QString &word);
 
-// "WHERE " + the column expression + " " + the comparison's text. Columns that are not
-// text are turned into text where the comparison is on text (a pattern or a case
-// function), as the ERP's database did implicitly.
+// The comparison of a search on a column of type: the word's letters folded, then
+// compared with the column's text as the grid shows it (patterns, case functions, text
+// columns), or, for an operator on a number, a date or a time compared as typed, read
+// back from the grid's form into the column's own type. A word that cannot be read
+// there carries a refusal.
+Comparison columnComparison(const QString &op, const QString &word, db::FieldType type, LetterCase letterCase);
+
+// "WHERE " + the column expression + " " + the comparison's text; "WHERE FALSE" for a
+// refused comparison.
 QString conditionLine(const QString &fieldName, db::FieldType type, LetterCase letterCase,
                       const Comparison &comparison);
 

@@ -1,6 +1,7 @@
 #include "SearchFixture.h"
 
 #include "db/Query.h"
+#include "search/GridText.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -228,7 +229,7 @@ TEST_F(SearchDialogTest, PlainPickListShowsNoSearch)
         press(f, Qt::Key_Down);
         press(f, Qt::Key_Return);
     });
-    EXPECT_EQ(search::QueryTableModel::displayText(result), QStringLiteral("102"));
+    EXPECT_EQ(search::gridText(result), QStringLiteral("102"));
     EXPECT_EQ(dialog().Tag, 0);
 }
 
@@ -270,8 +271,10 @@ TEST_F(SearchDialogTest, FailedFirstOpenLeavesBeforeTheWindowShows)
 
 TEST_F(SearchDialogTest, FailedSearchLeavesTheDialogOpenWithAnEmptyGrid)
 {
-    const QVariant result = openDriven({kInvoices, 1, 2, 4}, [this](TF_PesquisaGlobal5 &f) {
-        // "=" against a number column with letters: a conversion error of the server.
+    // The first rows read fine; a search on the ratio reads them all and meets row 500.
+    const QString ratios =
+        QStringLiteral("select n, 1000 / (n - 500) as \"Razão\" from generate_series(1, 1000) n");
+    const QVariant result = openDriven({ratios, 1, 2, 3}, [this](TF_PesquisaGlobal5 &f) {
         f.RadioIdentico->setChecked(true);
         typeWord(f, QStringLiteral("abc"));
         press(f, Qt::Key_Return);
@@ -280,13 +283,15 @@ TEST_F(SearchDialogTest, FailedSearchLeavesTheDialogOpenWithAnEmptyGrid)
         EXPECT_EQ(f.DataSource1.columnCount(), 0);
         EXPECT_FALSE(f.Query->isActive());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(linesStartingWith(f.sqlText(), QStringLiteral("WHERE \"Ordem de Venda\" = ")), 1);
+        EXPECT_EQ(linesStartingWith(f.sqlText(), QStringLiteral("WHERE CAST(\"Razão\" AS text) LIKE ")), 1);
         EXPECT_EQ(PQtransactionStatus(host->get()), PQTRANS_IDLE);
         // The next search recovers.
-        typeWord(f, QStringLiteral("104"));
+        f.ComboBox1->setCurrentIndex(0);
+        f.ComboBox2->setCurrentIndex(3);
+        typeWord(f, QStringLiteral("7"));
         press(f, Qt::Key_Return);
     });
-    EXPECT_EQ(result, QVariant(QStringLiteral("24004")));
+    EXPECT_EQ(result.toLongLong(), 7);
 }
 
 TEST_F(SearchDialogTest, WordCaseAndOperatorStayForTheNextCall)
@@ -316,6 +321,34 @@ TEST_F(SearchDialogTest, WordCaseAndOperatorStayForTheNextCall)
         EXPECT_EQ(f.ComboBox2->currentIndex(), -1);
         press(f, Qt::Key_Escape);
     });
+}
+
+TEST_F(SearchDialogTest, StatementsOfUnusualShapeOpen)
+{
+    const struct
+    {
+        const char *sql;
+        int resultField;
+        QVariant expected;
+    } cases[] = {
+        {R"(select E'it\'s :x 2' as nr)", 1, "it's :x 2"},
+        {R"(select E'it\'s' as a, '10:30' as nr)", 2, "10:30"},
+        {"select ((array['a','b','c'])[1:2])::text as nr", 1, "{a,b}"},
+        {"select (array[10,20,30])[2:] as a, (array[10,20,30])[:1]::text as nr", 2, "{10}"},
+        {R"(select 'C:\' || E'\\' as nr)", 1, R"(C:\\)"},
+        {"select $$ :no 'x $$ as nr", 1, " :no 'x "},
+        {"select $q1$ :no $q1$ as nr", 1, " :no "},
+        {"select /* :no /* nested :no */ */ 5 as nr", 1, 5},
+        {"select 'x' as nr -- :no", 1, "x"},
+        {"select 1 as \"a:b\", '2:3' as nr", 2, "2:3"},
+        {"with t(v) as (values ('x:y')) select v::varchar as nr from t", 1, "x:y"},
+    };
+    for (const auto &c : cases) {
+        const QVariant result = openDriven({QString::fromUtf8(c.sql), c.resultField, 1, 1, pgSingle},
+                                           [](TF_PesquisaGlobal5 &f) { press(f, Qt::Key_Return); });
+        EXPECT_EQ(result.toString(), c.expected.toString()) << c.sql;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "search/SearchSql.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -76,6 +78,8 @@ TEST(SearchSql, ConditionLinePerCaseAndType)
 {
     const Comparison like = comparison(QStringLiteral("Iniciado"), QStringLiteral("A"));
     const Comparison equal = comparison(QStringLiteral("="), QStringLiteral("A"));
+    Comparison refused = equal;
+    refused.refusal = QStringLiteral("not a date");
     const struct
     {
         QString field;
@@ -84,24 +88,80 @@ TEST(SearchSql, ConditionLinePerCaseAndType)
         Comparison comparison;
         QString expected;
     } cases[] = {
-        {"Número Invoice", db::FieldType::Text, LetterCase::Upper, like, "WHERE Upper(\"Número Invoice\") " + kLike},
-        {"nome", db::FieldType::Text, LetterCase::Lower, equal, "WHERE Lower(\"nome\") = " + kParam},
-        {"nome", db::FieldType::Text, LetterCase::AsTyped, like, "WHERE \"nome\" " + kLike},
-        // Numbers and dates become text for a case function or a pattern...
+        // Every column is compared as the text the grid shows...
+        {"Número Invoice", db::FieldType::Text, LetterCase::Upper, like,
+         "WHERE Upper(CAST(\"Número Invoice\" AS text)) " + kLike},
+        {"nome", db::FieldType::Text, LetterCase::Lower, equal, "WHERE Lower(CAST(\"nome\" AS text)) = " + kParam},
+        {"nome", db::FieldType::Text, LetterCase::AsTyped, like, "WHERE CAST(\"nome\" AS text) " + kLike},
         {"Ordem", db::FieldType::Decimal, LetterCase::Upper, like,
-         "WHERE Upper(CAST(\"Ordem\" AS text)) " + kLike},
+         "WHERE Upper(replace(CAST(\"Ordem\" AS text), '.', ',')) " + kLike},
         {"Ordem", db::FieldType::Integer, LetterCase::AsTyped, like, "WHERE CAST(\"Ordem\" AS text) " + kLike},
         {"Emissão", db::FieldType::Date, LetterCase::Upper, like,
          "WHERE Upper(to_char(\"Emissão\", 'DD/MM/YYYY')) " + kLike},
         {"Hora", db::FieldType::DateTime, LetterCase::AsTyped, like,
          "WHERE to_char(\"Hora\", 'DD/MM/YYYY HH24:MI:SS') " + kLike},
-        // ...and keep their type against an operator of their own.
+        {"Pago", db::FieldType::Boolean, LetterCase::AsTyped, equal,
+         "WHERE CASE WHEN \"Pago\" THEN 'True' WHEN NOT \"Pago\" THEN 'False' END = " + kParam},
+        // ...except numbers, dates and times under an operator, as typed: their own type,
+        // times to the second the grid shows.
         {"Ordem", db::FieldType::Decimal, LetterCase::AsTyped, equal, "WHERE \"Ordem\" = " + kParam},
+        {"Hora", db::FieldType::DateTime, LetterCase::AsTyped, equal,
+         "WHERE date_trunc('second', \"Hora\") = " + kParam},
         // The name is the result's own, quotes doubled.
-        {"a\"b", db::FieldType::Text, LetterCase::AsTyped, equal, "WHERE \"a\"\"b\" = " + kParam},
+        {"a\"b", db::FieldType::Text, LetterCase::AsTyped, equal, "WHERE CAST(\"a\"\"b\" AS text) = " + kParam},
+        // A word the column cannot read finds nothing, without asking the server to read it.
+        {"Emissão", db::FieldType::Date, LetterCase::AsTyped, refused, "WHERE FALSE"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(conditionLine(c.field, c.type, c.how, c.comparison), c.expected) << c.field.toStdString();
+}
+
+TEST(SearchSql, ColumnComparisonReadsTheGridsForm)
+{
+    using db::FieldType;
+    using db::ParamType;
+    const struct
+    {
+        const char *op;
+        const char *word;
+        FieldType type;
+        LetterCase how;
+        QVariant value;
+        ParamType bound;
+        bool refused;
+    } cases[] = {
+        {"=", "1234,50", FieldType::Decimal, LetterCase::AsTyped, "1234.50", ParamType::Decimal, false},
+        {"<", "-1,5e3", FieldType::Float, LetterCase::AsTyped, "-1.5e3", ParamType::Decimal, false},
+        {">", ",5", FieldType::Integer, LetterCase::AsTyped, ".5", ParamType::Decimal, false},
+        {"=", " 42 ", FieldType::Integer, LetterCase::AsTyped, "42", ParamType::Decimal, false},
+        {"=", "1.234,50", FieldType::Decimal, LetterCase::AsTyped, QVariant(), ParamType::Decimal, true},
+        {"=", "1234.50", FieldType::Decimal, LetterCase::AsTyped, QVariant(), ParamType::Decimal, true},
+        {"=", "12a", FieldType::Integer, LetterCase::AsTyped, QVariant(), ParamType::Decimal, true},
+        {"=", "03/04/2024", FieldType::Date, LetterCase::AsTyped, QDate(2024, 4, 3), ParamType::Date, false},
+        {"=", "3/4/2024", FieldType::Date, LetterCase::AsTyped, QDate(2024, 4, 3), ParamType::Date, false},
+        {"=", "31/02/2024", FieldType::Date, LetterCase::AsTyped, QVariant(), ParamType::Date, true},
+        {"=", "2024-04-03", FieldType::Date, LetterCase::AsTyped, QVariant(), ParamType::Date, true},
+        {">=", "03/04/2024 10:30", FieldType::DateTime, LetterCase::AsTyped,
+         QDateTime(QDate(2024, 4, 3), QTime(10, 30)), ParamType::DateTime, false},
+        {"<", "03/04/2024", FieldType::DateTime, LetterCase::AsTyped, QDateTime(QDate(2024, 4, 3), QTime(0, 0)),
+         ParamType::DateTime, false},
+        // Case functions and patterns compare text; so does a text column.
+        {"=", "1234,50", FieldType::Decimal, LetterCase::Upper, "1234,50", ParamType::Text, false},
+        {"=", "abc", FieldType::Date, LetterCase::Lower, "abc", ParamType::Text, false},
+        {"Contendo", "1234,5", FieldType::Decimal, LetterCase::AsTyped, "%1234,5%", ParamType::Text, false},
+        {"=", "x'y", FieldType::Text, LetterCase::AsTyped, "x'y", ParamType::Text, false},
+        {"=", "True", FieldType::Boolean, LetterCase::AsTyped, "True", ParamType::Text, false},
+        // An empty word is a null: no row, nothing refused.
+        {"=", "  ", FieldType::Integer, LetterCase::AsTyped, QVariant(), ParamType::Text, false},
+    };
+    for (const auto &c : cases) {
+        const Comparison got = columnComparison(c.op, c.word, c.type, c.how);
+        const std::string name = std::string(c.op) + " " + c.word;
+        EXPECT_EQ(got.value, c.value) << name;
+        EXPECT_EQ(got.value.isNull(), c.value.isNull()) << name;
+        EXPECT_EQ(got.type, c.bound) << name;
+        EXPECT_EQ(!got.refusal.isEmpty(), c.refused) << name << ": " << got.refusal.toStdString();
+    }
 }
 
 TEST(SearchSql, StatementShape)
@@ -110,7 +170,8 @@ TEST(SearchSql, StatementShape)
     EXPECT_EQ(searchStatement(sql), (QStringList{"SELECT * FROM (", sql, ") pesquisa", WhereMarker, OrderByMarker}));
     EXPECT_EQ(searchStatement(sql, QStringLiteral("  Número Invoice ")).last(),
               QStringLiteral("ORDER BY \"Número Invoice\""));
-    EXPECT_EQ(searchStatement(sql, QStringLiteral("a\"b")).last(), QStringLiteral("ORDER BY \"a\"\"b\""));
+    // The caller's name is used as written, quotes and all.
+    EXPECT_EQ(searchStatement(sql, QStringLiteral("a\"b")).last(), QStringLiteral("ORDER BY \"a\"b\""));
     EXPECT_EQ(searchStatement(sql, QStringLiteral("   ")).size(), 5);
 }
 
