@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace reportengine {
 
@@ -17,20 +18,42 @@ namespace {
 constexpr std::int16_t kUnknown = INT16_MAX;
 
 // HarfBuzz reads the tables of the face Qt resolved, so fontconfig's substitutions
-// (Arial to Liberation Sans) and Qt's choice of style hold for the PDF too.
+// (Arial to Liberation Sans) and Qt's choice of style hold for the PDF too. Each table
+// is read once and lives as long as the face: the subsetter keeps pointers into tables
+// it has already let go of.
+struct FaceTables
+{
+    explicit FaceTables(const QRawFont &font) : raw(font) {}
+    ~FaceTables()
+    {
+        for (const auto &[tag, blob] : blobs)
+            hb_blob_destroy(blob);
+    }
+    FaceTables(const FaceTables &) = delete;
+    FaceTables &operator=(const FaceTables &) = delete;
+
+    QRawFont raw;
+    std::map<hb_tag_t, hb_blob_t *> blobs;
+};
+
 hb_blob_t *referenceTable(hb_face_t *, hb_tag_t tag, void *user)
 {
     if (tag == 0)
         return hb_blob_get_empty();
-    const auto *raw = static_cast<const QRawFont *>(user);
-    const char name[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
-    auto *data = new QByteArray(raw->fontTable(name));
-    if (data->isEmpty()) {
-        delete data;
-        return hb_blob_get_empty();
+    auto *tables = static_cast<FaceTables *>(user);
+    auto [at, fresh] = tables->blobs.try_emplace(tag, nullptr);
+    if (fresh) {
+        const char name[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+        auto *data = new QByteArray(tables->raw.fontTable(name));
+        if (data->isEmpty()) {
+            delete data;
+            at->second = hb_blob_get_empty();
+        } else {
+            at->second = hb_blob_create(data->constData(), unsigned(data->size()), HB_MEMORY_MODE_READONLY, data,
+                                        [](void *p) { delete static_cast<QByteArray *>(p); });
+        }
     }
-    return hb_blob_create(data->constData(), unsigned(data->size()), HB_MEMORY_MODE_READONLY, data,
-                          [](void *p) { delete static_cast<QByteArray *>(p); });
+    return hb_blob_reference(at->second);
 }
 
 // Big-endian reads from a table, zero past its end.
@@ -59,8 +82,9 @@ std::unique_ptr<GlyphTable> GlyphTable::load(const Font &font)
     t->m_family = font.family();
     t->m_bold = font.isBold();
     t->m_italic = font.isItalic();
-    auto *raw = new QRawFont(QRawFont::fromFont(TextMetrics::qfont(font.size(12).underline(false))));
-    t->m_face = hb_face_create_for_tables(referenceTable, raw, [](void *p) { delete static_cast<QRawFont *>(p); });
+    auto *tables = new FaceTables(QRawFont::fromFont(TextMetrics::qfont(font.size(12).underline(false))));
+    t->m_face =
+        hb_face_create_for_tables(referenceTable, tables, [](void *p) { delete static_cast<FaceTables *>(p); });
     t->m_upem = int(hb_face_get_upem(t->m_face));
     t->m_font = hb_font_create(t->m_face);
     hb_font_set_scale(t->m_font, t->m_upem, t->m_upem);
