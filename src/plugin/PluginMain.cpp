@@ -7,6 +7,10 @@
 
 #include <semaphore.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 // Version facts a user can read with strings(1); the file's own version is its name's.
 [[gnu::used]] static const char kVersionInfo[] = "ExportDispatcher FileVersion=1.0.0.0 Patch=1";
 
@@ -41,6 +45,10 @@ sem_t *g_processExiting = nullptr;
 void watchForProcessExit()
 {
     g_processExiting = new sem_t;
+#if defined(__SANITIZE_ADDRESS__)
+    // libc holds the only pointer once this library is unmapped: not a leak.
+    __lsan_ignore_object(g_processExiting);
+#endif
     sem_init(g_processExiting, 0, 0);
     __cxa_atexit(reinterpret_cast<void (*)(void *)>(reinterpret_cast<void (*)()>(&sem_post)), g_processExiting, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "reportengine/TextMetrics.h"
 
+#include "common/OwnedText.h"
 #include "reportengine/GlyphTable.h"
 
 #include <QFontMetricsF>
@@ -80,7 +81,7 @@ TextMetrics::~TextMetrics() = default;
 
 QFont TextMetrics::qfont(const Font &f)
 {
-    QFont font(f.family());
+    QFont font(common::ownedText(f.family()));
     font.setPixelSize(std::max(1, int(std::lround(f.points() * kUnitsPerInch / 72.0))));
     font.setBold(f.isBold());
     font.setItalic(f.isItalic());

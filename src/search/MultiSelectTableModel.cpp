@@ -178,7 +178,7 @@ QVariant MultiSelectTableModel::headerData(int section, Qt::Orientation orientat
     if (role == Qt::DisplayRole)
         return m_captions[size_t(section)];
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        return QVariant(int(Qt::AlignCenter)); // an int, as in QueryTableModel
     return {};
 }
 

@@ -92,7 +92,8 @@ QVariant QueryTableModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole: {
         const db::FieldType t = fieldType(index.column());
         const bool number = t == db::FieldType::Integer || t == db::FieldType::Decimal || t == db::FieldType::Float;
-        return QVariant::fromValue(Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        // As an int: the library registers no type of Qt's with Qt (it may be unloaded).
+        return QVariant(int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
     default:
         return {};

@@ -32,14 +32,22 @@ check "SONAME" sh -c "objdump -p '$libdir/libexportdispatcher.so.1.0.0' | grep -
 check "only the entry points exported" sh -c \
   "test \"\$(nm -D --defined-only '$libdir/libexportdispatcher.so.1.0.0' | awk '\$2 == \"T\" {print \$3}' | sort | tr '\n' ' ')\" = 'DBSync Ex_F_VUzuzeRuv LibExit '"
 
+# A sanitizer build's library wants its hosts built with the sanitizer's runtime first.
+sanitize="" traced_env=()
+if objdump -p "$libdir/libexportdispatcher.so.1.0.0" | grep -q 'NEEDED *libasan'; then
+  sanitize="-fsanitize=address,undefined"
+  # The leak check stops the program with ptrace, which strace holds already.
+  traced_env=(-E ASAN_OPTIONS=detect_leaks=0)
+fi
+
 # pkg-config: compile against the installed header, dlopen the installed library.
 mkdir -p "$work/pc"
-check "build with pkg-config" sh -c "cc -Wall -Werror -o '$work/pc/host' '$here/host.c' \
+check "build with pkg-config" sh -c "cc -Wall -Werror $sanitize -o '$work/pc/host' '$here/host.c' \
   \$(pkg-config --cflags exportdispatcher libpq) \$(pkg-config --libs libpq) -ldl"
 # The installed library opens the installation's settings and translation file (nothing
 # of either name lies beside the host or the library).
 check "pkg-config host: DBSync, LibExit" strace -f -e trace=openat -o "$work/pc/trace" \
-  "$work/pc/host" "$conninfo" "$libdir/libexportdispatcher.so.1"
+  ${traced_env[@]+"${traced_env[@]}"} "$work/pc/host" "$conninfo" "$libdir/libexportdispatcher.so.1"
 for file in soap-namespaces.ini traducaodevexpress.ini; do
   check "installed library reads $file" \
     grep -qE "openat\(AT_FDCWD, \"$datadir/$file\", O_RDONLY[^)]*\) = [0-9]+" "$work/pc/trace"
@@ -47,7 +55,7 @@ done
 
 # find_package: the imported target, linked.
 check "build with find_package" sh -c "cmake -S '$here/consumer' -B '$work/cmake' -DCMAKE_PREFIX_PATH='$prefix' \
-  && cmake --build '$work/cmake'"
+  -DCMAKE_C_FLAGS='$sanitize' && cmake --build '$work/cmake'"
 check "find_package host: DBSync, LibExit" "$work/cmake/host-cmake" "$conninfo"
 
 echo "$((count - failures)) passed, $failures failed"

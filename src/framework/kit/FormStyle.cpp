@@ -1,5 +1,7 @@
 #include "framework/kit/FormStyle.h"
 
+#include "common/OwnedText.h"
+
 #include <algorithm>
 
 #include <QFontMetrics>
@@ -15,8 +17,7 @@ QFont formFont()
 {
     QFont font;
     // Family list rather than a global substitution: the host's fonts stay untouched.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(common::ownedTexts({u"MS Sans Serif", u"Liberation Sans", u"Arial", u"DejaVu Sans"}));
     font.setPixelSize(11);
     return font;
 }
@@ -31,7 +32,7 @@ QFont buttonFont()
 QFont optionFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(common::ownedTexts({u"Tahoma", u"DejaVu Sans", u"Liberation Sans"}));
     font.setPixelSize(9);
     font.setBold(true);
     return font;

@@ -1,5 +1,6 @@
 #include "framework/kit/Glyphs.h"
 
+#include "common/OwnedText.h"
 #include "framework/kit/FormStyle.h"
 
 #include <QGuiApplication>
@@ -314,7 +315,7 @@ QPixmap errorBackground(const QSize &size)
     gradient.setColorAt(1, QColor(0x2a, 0x5d, 0xb0));
     p.fillRect(band, gradient);
     QFont mark;
-    mark.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    mark.setFamilies(common::ownedTexts({u"Liberation Sans", u"Arial"}));
     mark.setPixelSize(120);
     mark.setBold(true);
     p.setFont(mark);
