@@ -102,6 +102,8 @@ int main(int argc, char **argv)
     PQclear(PQexec(conn, "create temp table bench_rows as select g as id, (g * 1.37)::numeric(14,2) as amount, "
                          "'product ' || g as description, date '2026-01-01' + (g % 365) as day, "
                          "lpad(g::text, 10, '0') as code from generate_series(1, 100000) g"));
+    // Keyed, so that a one-row statement costs what one does in the ERP.
+    PQclear(PQexec(conn, "alter table bench_rows add primary key (id)"));
     PQclear(PQexec(conn, "analyze bench_rows"));
 
     db::Database database(QStringLiteral("Data_Base"));
