@@ -34,7 +34,9 @@ check "only the entry points exported" sh -c \
 
 # A sanitizer build's library wants its hosts built with the sanitizer's runtime first.
 sanitize="" traced_env=()
-if objdump -p "$libdir/libexportdispatcher.so.1.0.0" | grep -q 'NEEDED *libasan'; then
+# (Read whole first: grep -q would close the pipe early, and pipefail count it.)
+headers=$(objdump -p "$libdir/libexportdispatcher.so.1.0.0")
+if grep -q 'NEEDED *libasan' <<<"$headers"; then
   sanitize="-fsanitize=address,undefined"
   # The leak check stops the program with ptrace, which strace holds already.
   traced_env=(-E ASAN_OPTIONS=detect_leaks=0)
