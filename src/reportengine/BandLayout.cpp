@@ -22,6 +22,17 @@ bool isZeroValue(const QVariant &v)
     return ValueFormatter::toDecimal(v, &d) && d.isZero();
 }
 
+// A member's top from its design: at its design distance below the member it follows
+// (which may have grown, or be hidden), else at its design place in the container.
+double flowedTop(const ContainerPlan &cp, const ChildPlan &c)
+{
+    const Geometry &g = c.item->geometry();
+    if (c.below < 0)
+        return g.top - cp.designTop;
+    const ChildPlan &x = cp.children[std::size_t(c.below)];
+    return x.top + (x.visible ? x.height : 0) + (g.top - x.item->geometry().bottom());
+}
+
 } // namespace
 
 void BandLayout::useFont(ChildPlan &c)
@@ -84,14 +95,10 @@ double BandLayout::layoutMembers(ContainerPlan &cp, int root)
         const Item &item = *c.item;
         const Geometry &g = item.geometry();
         c.visible = item.isVisible();
-        if (c.below >= 0 && c.below == root) {
+        if (c.below >= 0 && c.below == root)
             c.top = g.top - cp.children[std::size_t(c.below)].item->geometry().bottom();
-        } else if (c.below >= 0) {
-            const ChildPlan &x = cp.children[std::size_t(c.below)];
-            c.top = x.top + (x.visible ? x.height : 0) + (g.top - x.item->geometry().bottom());
-        } else {
-            c.top = g.top - cp.designTop;
-        }
+        else
+            c.top = flowedTop(cp, c);
         c.height = g.height;
         if (!c.visible || c.flows)
             continue;
@@ -112,14 +119,10 @@ double BandLayout::layoutMembers(ContainerPlan &cp, int root)
         const Item &item = *c.item;
         const Geometry &g = item.geometry();
         c.visible = item.isVisible();
-        if (item.isBottomAnchored()) {
+        if (item.isBottomAnchored())
             c.top = g.top - cp.designTop + growth;
-        } else if (c.below >= 0) {
-            const ChildPlan &x = cp.children[std::size_t(c.below)];
-            c.top = x.top + (x.visible ? x.height : 0) + (g.top - x.item->geometry().bottom());
-        } else {
-            c.top = g.top - cp.designTop;
-        }
+        else
+            c.top = flowedTop(cp, c);
         c.height = g.height;
         if (c.visible)
             placeContent(c, cp.owner);

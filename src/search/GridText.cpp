@@ -141,9 +141,6 @@ TypedWord readTypedWord(const QString &word, db::FieldType type)
         return {{}, db::ParamType::DateTime, refusal(word, "uma data e hora dd/mm/aaaa hh:mm:ss")};
     }
     case db::FieldType::Boolean:
-        if (word == QLatin1String("True") || word == QLatin1String("False"))
-            return {word.toLower(), db::ParamType::Text, {}};
-        return {{}, db::ParamType::Text, refusal(word, "True nem False")};
     case db::FieldType::Text:
     case db::FieldType::Binary:
         break;

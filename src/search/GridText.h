@@ -24,8 +24,9 @@ QString floatText(double value);
 // a column of type.
 QString gridTextSql(const QString &column, db::FieldType type);
 
-// A word typed in the form the grid shows, read as a value of a column's type, ready to
-// be bound; problem says why when it cannot be read (the value is then null).
+// A word typed in the form the grid shows, read as a number, a date or a time for a
+// column of that type, ready to be bound; problem says why when it cannot be read (the
+// value is then null). Other types keep the word as text.
 struct TypedWord
 {
     QVariant value;
