@@ -31,11 +31,12 @@ protected:
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    // What the detached opener recorded, once it has run.
+    // What the detached opener recorded, once it has run. The shell creates the log before
+    // it writes the line, so only a finished line counts.
     QString recorded()
     {
         QDeadlineTimer deadline(20000);
-        while (!QFile::exists(log) && !deadline.hasExpired())
+        while (!(QFile::exists(log) && contents(log).endsWith('\n')) && !deadline.hasExpired())
             QTest::qWait(20);
         return QString::fromUtf8(contents(log)).trimmed();
     }

@@ -230,15 +230,18 @@ TEST_F(SpreadsheetExport, ColumnWidthsFitEveryRow)
 {
     auto q = query(QStringLiteral("select g as n, case when g = 1500 then repeat('w', 60) else 'short' end as texto "
                                   "from generate_series(1, 2000) g"));
+    // Only the second routine asks to open the sheet; no answer may start an opener.
     const struct
     {
         Routine routine;
         double width;
-    } cases[] = {{Routine::Excel, 70}, {Routine::Excel2, 62}};
+        std::deque<QMessageBox::StandardButton> answers;
+    } cases[] = {{Routine::Excel, 70, {QMessageBox::Ok}}, {Routine::Excel2, 62, {QMessageBox::No}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.routine));
         const QString file = path(QStringLiteral("wide.xlsx"));
-        answerer->answers = {QMessageBox::Yes, QMessageBox::No}; // replace; do not open
+        QFile::remove(file);
+        answerer->answers = c.answers;
         if (c.routine == Routine::Excel)
             form->exportar_excel(*q, file, 0);
         else
