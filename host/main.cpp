@@ -4,9 +4,8 @@
 
 #include "HostConnection.h"
 #include "HostOptions.h"
+#include "PluginLibrary.h"
 #include "QtMessages.h"
-
-#include "exportdispatcher.h"
 
 #include <libpq-fe.h>
 
@@ -14,8 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
-
-#include <dlfcn.h>
 
 #include <memory>
 #include <stdexcept>
@@ -26,31 +23,6 @@ QTextStream out(stdout);
 QTextStream err(stderr);
 
 using host::exec;
-
-struct Library
-{
-    void *handle = nullptr;
-    DBSyncFn dbSync = nullptr;
-    Ex_F_VUzuzeRuvFn openReport = nullptr;
-    LibExitFn libExit = nullptr;
-
-    explicit Library(const QString &path)
-    {
-        handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            throw std::runtime_error(std::string("cannot load the plug-in: ") + dlerror());
-        dbSync = reinterpret_cast<DBSyncFn>(dlsym(handle, "DBSync"));
-        openReport = reinterpret_cast<Ex_F_VUzuzeRuvFn>(dlsym(handle, "Ex_F_VUzuzeRuv"));
-        libExit = reinterpret_cast<LibExitFn>(dlsym(handle, "LibExit"));
-        if (!dbSync || !openReport || !libExit) {
-            dlclose(handle);
-            throw std::runtime_error("the plug-in lacks one of DBSync, Ex_F_VUzuzeRuv, LibExit");
-        }
-    }
-    ~Library() { dlclose(handle); }
-    Library(const Library &) = delete;
-    Library &operator=(const Library &) = delete;
-};
 
 void check(const char *failure, const char *step)
 {
@@ -90,7 +62,7 @@ int run(const HostOptions &o)
     const QString path = o.library.isEmpty() ? defaultLibrary() : o.library;
     for (int cycle = 0; cycle < o.cycles; ++cycle) {
         writeRows(conn.get(), o);
-        Library lib(path);
+        host::PluginLibrary lib(path);
         check(lib.dbSync(0, conn.get(), 0), "DBSync");
         if (cycle == 0) {
             const host::Result left = exec(conn.get(), "select count(*) from tarvo.tarvo_session where name like '*BDE*%'");

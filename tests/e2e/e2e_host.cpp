@@ -6,7 +6,7 @@
 
 #include "Clerk.h"
 
-#include "exportdispatcher.h"
+#include "PluginLibrary.h"
 #include "support/TestDatabase.h"
 
 #include <libpq-fe.h>
@@ -21,8 +21,6 @@
 #include <QTest>
 #include <QTextStream>
 #include <QToolButton>
-
-#include <dlfcn.h>
 
 #include <functional>
 #include <map>
@@ -47,33 +45,6 @@ struct Options
     bool unload = true;         // dlclose before returning from main
     bool libExit = true;
     int status = 0;
-};
-
-// The plug-in as the ERP loads it.
-struct Plugin
-{
-    void *handle = nullptr;
-    DBSyncFn dbSync = nullptr;
-    Ex_F_VUzuzeRuvFn openReport = nullptr;
-    LibExitFn libExit = nullptr;
-
-    void load(const QString &path)
-    {
-        handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            throw std::runtime_error(std::string("dlopen: ") + dlerror());
-        dbSync = reinterpret_cast<DBSyncFn>(dlsym(handle, "DBSync"));
-        openReport = reinterpret_cast<Ex_F_VUzuzeRuvFn>(dlsym(handle, "Ex_F_VUzuzeRuv"));
-        libExit = reinterpret_cast<LibExitFn>(dlsym(handle, "LibExit"));
-        if (!dbSync || !openReport || !libExit)
-            throw std::runtime_error("missing export");
-    }
-    void unload()
-    {
-        if (handle)
-            dlclose(handle);
-        handle = nullptr;
-    }
 };
 
 QString text(QWidget *w)
@@ -130,7 +101,7 @@ private:
     void preview(const QString &invoice, const std::function<void(QWidget *)> &onPreview);
 
     Options m_options;
-    Plugin m_plugin;
+    host::PluginLibrary m_plugin;
     std::unique_ptr<Connection> m_conn;
     Clerk m_clerk;
 };
@@ -416,6 +387,8 @@ int Host::run()
         m_clerk.check(QStringLiteral("LibExit"), !m_plugin.libExit());
     if (m_options.unload)
         m_plugin.unload();
+    else
+        m_plugin.keepLoaded();
     out << m_clerk.passed() << " checks passed, " << m_clerk.failures().size() << " failed" << Qt::endl;
     return m_clerk.failures().isEmpty() ? m_options.status : 1;
 }

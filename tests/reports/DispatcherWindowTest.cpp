@@ -96,6 +96,19 @@ protected:
         return reportengine::Generator(window->Relatorio).run();
     }
 
+    // Opens the modal window, which the clerk leaves with Sair as soon as it shows;
+    // whether it showed.
+    static bool openModalAndLeave()
+    {
+        bool shown = false;
+        const auto watcher = whenShown<TF_VUzuzeRuv>([&](TF_VUzuzeRuv *w) {
+            shown = true;
+            QTest::mouseClick(w->B_Sair, Qt::LeftButton);
+        });
+        EXPECT_EQ(plugin::openReport(true), nullptr);
+        return shown;
+    }
+
     std::unique_ptr<PrintingWindow, framework::FormReleaser<PrintingWindow>> window;
 };
 
@@ -147,25 +160,13 @@ TEST_F(DispatcherWindowTest, ModalWindowOpensWhenOnlyTheTimeZonesDiffer)
 {
     // Both clocks right, the server's session five hours east of the desktop.
     host->exec(QStringLiteral("set time zone interval '+05:00' hour to minute"));
-    bool shown = false;
-    const auto watcher = whenShown<TF_VUzuzeRuv>([&](TF_VUzuzeRuv *w) {
-        shown = true;
-        QTest::mouseClick(w->B_Sair, Qt::LeftButton);
-    });
-    EXPECT_EQ(plugin::openReport(true), nullptr);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(openModalAndLeave());
     host->exec(QStringLiteral("reset time zone"));
 }
 
 TEST_F(DispatcherWindowTest, ModalWindowOpensAndIsFreedOnClose)
 {
-    bool shown = false;
-    const auto watcher = whenShown<TF_VUzuzeRuv>([&](TF_VUzuzeRuv *w) {
-        shown = true;
-        QTest::mouseClick(w->B_Sair, Qt::LeftButton);
-    });
-    EXPECT_EQ(plugin::openReport(true), nullptr);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(openModalAndLeave());
     EXPECT_EQ(F_VUzuzeRuv, nullptr);
 }
 
